@@ -1,0 +1,223 @@
+// paritycheck: verdicts by row and column parity, sizes beyond 100, and how bad
+// input stops the run.
+#include "case_table.hpp"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using filters_test::diagnostic;
+using filters_test::io_case;
+using namespace std::string_literals;
+
+// The 4 x 4 matrix whose rows and columns are all even, as text.
+const std::string even_4x4 = "4\n1 0 1 0\n0 0 0 0\n1 1 1 1\n0 1 0 1\n";
+
+// An n x n matrix of zeros with the given cells set to 1, then the size 0.
+std::string matrix_with_ones(int n, const std::vector<std::pair<int, int>> &ones) {
+  std::vector<std::string> cells(static_cast<size_t>(n) * n, "0");
+  for (auto [row, column] : ones) {
+    cells[static_cast<size_t>(row - 1) * n + (column - 1)] = "1";
+  }
+  std::string text = std::to_string(n) + "\n";
+  for (size_t i = 0; i < cells.size(); ++i) {
+    text += cells[i];
+    text += (i + 1) % n == 0 ? "\n" : " ";
+  }
+  return text + "0\n";
+}
+
+const io_case verdicts[] = {
+    {"size_1_value_0_is_ok", "1 0 0", "OK\n"},
+    {"size_1_value_1_names_the_cell", "1 1 0", "Change bit (1,1)\n"},
+    {"value_2_counts_as_even", "1 2 0", "OK\n"},
+    {"value_3_counts_as_odd", "1 3 0", "Change bit (1,1)\n"},
+    {"value_minus_1_counts_as_odd", "1 -1 0", "Change bit (1,1)\n"},
+    {"value_with_plus_sign", "1 +7 0", "Change bit (1,1)\n"},
+    {"even_4x4_is_ok", even_4x4 + "0\n", "OK\n"},
+    {"one_cell_changed_is_named_row_first", "4\n1 0 1 0\n0 0 1 0\n1 1 1 1\n0 1 0 1\n0\n",
+     "Change bit (2,3)\n"},
+    {"no_odd_row_two_odd_columns_is_corrupt",
+     "4\n1 0 1 0\n0 1 1 0\n1 1 1 1\n0 1 0 1\n0\n", "Corrupt\n"},
+    {"one_odd_row_three_odd_columns_is_corrupt", "3\n1 1 1\n0 0 0\n0 0 0\n0\n",
+     "Corrupt\n"},
+    {"two_odd_rows_is_corrupt", "3\n1 0 0\n1 0 0\n0 0 0\n0\n", "Corrupt\n"},
+    {"two_odd_rows_with_even_columns_is_corrupt", "2\n1 0\n1 0\n0\n", "Corrupt\n"},
+    {"three_odd_rows_three_odd_columns_is_corrupt", "3\n1 0 0\n0 1 0\n0 0 1\n0\n",
+     "Corrupt\n"},
+    {"no_odd_row_four_odd_columns_is_one_line",
+     "2\n1 1\n1 1\n4 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0\n", "OK\nCorrupt\n"},
+    {"change_bit_in_last_row_and_first_column", "3\n0 0 0\n0 0 0\n1 0 0\n0\n",
+     "Change bit (3,1)\n"},
+    {"cell_changed_in_an_otherwise_busy_matrix",
+     "4\n1 1 0 0\n1 0 1 0\n0 1 1 0\n0 1 0 0\n0\n", "Change bit (4,2)\n"},
+    {"one_line_per_matrix_in_order", "1 0\n1 1\n2 1 1 1 1\n2 0 0 0 1\n0\n",
+     "OK\nChange bit (1,1)\nOK\nChange bit (2,2)\n"},
+    {"values_beyond_int_count_by_last_digit",
+     "2\n99999999999999999999999 0\n-12345678901234567890 0\n0\n", "Change bit (1,1)\n"},
+    {"line_breaks_carry_no_meaning", "2 1\n1 1\t1\r\n\v\f0", "OK\n"},
+};
+
+const io_case sizes_and_ends[] = {
+    {"first_size_0_prints_nothing", "0\n", ""},
+    {"nothing_after_size_0_is_read", "0 1 1 garbage", ""},
+    {"size_0_written_otherwise_still_ends", "1 1 -0 x", "Change bit (1,1)\n"},
+    {"size_00_ends", "00 x", ""},
+    {"negative_size_reads_no_values", "-3 1 1 0", "OK\nChange bit (1,1)\n"},
+    {"int_min_size_is_negative", "-2147483648 0", "OK\n"},
+    {"empty_input", "", ""},
+    {"only_white_space", " \n\t\r\n", ""},
+    {"end_between_matrices_is_quiet", "1 1\n2 0 0 0 0\n", "Change bit (1,1)\nOK\n"},
+    {"size_101_is_answered", matrix_with_ones(101, {{101, 57}}), "Change bit (101,57)\n"},
+    {"size_150_even", matrix_with_ones(150, {{3, 3}, {3, 140}, {150, 3}, {150, 140}}),
+     "OK\n"},
+    {"size_120_two_odd_rows", matrix_with_ones(120, {{1, 1}, {120, 2}}), "Corrupt\n"},
+};
+
+const io_case bad_input[] = {
+    {"value_not_an_integer", "2 1 1 1x 0", "", diagnostic::one_line, "\"1x\", matrix 1"},
+    {"answers_before_the_fault_are_kept", "1 1 2 1 0 a", "Change bit (1,1)\n",
+     diagnostic::one_line, "\"a\", matrix 2"},
+    {"size_not_an_integer", "1 0 abc", "OK\n", diagnostic::one_line, "\"abc\", matrix 2"},
+    {"terminator_must_be_whole", "1 1 0x", "Change bit (1,1)\n", diagnostic::one_line,
+     "\"0x\", matrix 2"},
+    {"lone_sign_is_no_value", "1 -", "", diagnostic::one_line, "\"-\", matrix 1"},
+    {"double_sign_is_no_value", "1 --1", "", diagnostic::one_line, "\"--1\", matrix 1"},
+    {"size_above_int_range", "2147483648 1", "", diagnostic::one_line,
+     "\"2147483648\", matrix 1"},
+    {"size_below_int_range", "-2147483649", "", diagnostic::one_line,
+     "\"-2147483649\", matrix 1"},
+    {"nul_byte_in_a_value", "1 1\0 0"s, "", diagnostic::one_line, "\"1\\x00\", matrix 1"},
+    {"high_byte_in_a_value", "1 1\xc3\xa9 0", "", diagnostic::one_line,
+     "\"1\\xc3\\xa9\", matrix 1"},
+    {"end_inside_a_matrix", "1 0 2 1 0 1", "OK\n", diagnostic::one_line,
+     "ended inside a matrix, matrix 2"},
+    {"end_right_after_the_size", "3", "", diagnostic::one_line, "matrix 1"},
+    {"huge_size_then_end_reserves_nothing", "2000000000", "", diagnostic::one_line,
+     "matrix 1"},
+    {"huge_size_then_a_few_values", "2147483647 1 0 1 1", "", diagnostic::one_line,
+     "matrix 1"},
+};
+
+class paritycheck_verdicts : public testing::TestWithParam<io_case> {};
+TEST_P(paritycheck_verdicts, matches_expected) {
+  filters_test::expect_case("paritycheck", GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(paritycheck, paritycheck_verdicts, testing::ValuesIn(verdicts),
+                         filters_test::case_name);
+
+class paritycheck_sizes : public testing::TestWithParam<io_case> {};
+TEST_P(paritycheck_sizes, matches_expected) {
+  filters_test::expect_case("paritycheck", GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(paritycheck, paritycheck_sizes,
+                         testing::ValuesIn(sizes_and_ends), filters_test::case_name);
+
+class paritycheck_bad_input : public testing::TestWithParam<io_case> {};
+TEST_P(paritycheck_bad_input, matches_expected) {
+  filters_test::expect_case("paritycheck", GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(paritycheck, paritycheck_bad_input, testing::ValuesIn(bad_input),
+                         filters_test::case_name);
+
+TEST(paritycheck_tokens, a_long_value_spanning_blocks_counts_by_its_last_digit) {
+  std::string input =
+      "2\n" + std::string(300000, '7') + " 0\n0 " + std::string(200000, '2') + "\n0\n";
+  filters_test::run_result result = filters_test::run_program("paritycheck", input);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "Change bit (1,1)\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(paritycheck_tokens, a_long_bad_token_is_shortened_in_the_message) {
+  std::string input = "1 " + std::string(100000, 'x') + "\n";
+  filters_test::run_result result = filters_test::run_program("paritycheck", input);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "paritycheck: not an integer \"" + std::string(40, 'x') +
+                            "...\", matrix 1\n");
+}
+
+// The verdict computed the long way: cells kept as 8-bit values, then the row
+// pass and the column pass with their resets.
+std::string reference_verdict(int n, const std::vector<int> &values) {
+  std::vector<int8_t> cell(values.begin(), values.end());
+  int ok = 1, recorded_row = 0, recorded_column = 0;
+  std::string out;
+  for (int i = 0; i < n; ++i) {
+    int sum = 0;
+    for (int j = 0; j < n; ++j) {
+      sum += cell[static_cast<size_t>(i) * n + j];
+    }
+    if ((sum & 1) && recorded_row == 0) {
+      recorded_row = i + 1;
+    } else if (sum & 1) {
+      out += "Corrupt\n";
+      ok = 0;
+      recorded_row = 0;
+      break;
+    }
+  }
+  for (int j = 0; j < n && ok; ++j) {
+    int sum = 0;
+    for (int i = 0; i < n; ++i) {
+      sum += cell[static_cast<size_t>(i) * n + j];
+    }
+    if ((sum & 1) && recorded_row != 0 && recorded_column == 0) {
+      recorded_column = j + 1;
+    } else if (sum & 1) {
+      out += "Corrupt\n";
+      recorded_column = 0;
+      ok = 0;
+    }
+  }
+  if (recorded_row != 0 && recorded_column != 0) {
+    out += "Change bit (" + std::to_string(recorded_row) + "," +
+           std::to_string(recorded_column) + ")\n";
+  } else if (ok) {
+    out += "OK\n";
+  }
+  return out;
+}
+
+TEST(paritycheck_stress, random_matrices_match_the_long_way) {
+  std::mt19937 rng(6061);
+  const int odd_values[] = {1, 3, -1, 127, -129, 255};
+  const int even_values[] = {0, 2, -2, 128, -128, 256};
+  std::string input, expected;
+  for (int matrix = 0; matrix < 400; ++matrix) {
+    int n = matrix % 50 == 0 ? 100 : 1 + static_cast<int>(rng() % 9);
+    // Mostly even matrices with a few cells changed, so every verdict turns up.
+    std::vector<int> bits(static_cast<size_t>(n) * n, 0);
+    for (int k = static_cast<int>(rng() % 4) * 2; k > 0; --k) {
+      int row = static_cast<int>(rng() % n), column = static_cast<int>(rng() % n);
+      int other_row = static_cast<int>(rng() % n),
+          other_column = static_cast<int>(rng() % n);
+      bits[static_cast<size_t>(row) * n + column] ^= 1;
+      bits[static_cast<size_t>(row) * n + other_column] ^= 1;
+      bits[static_cast<size_t>(other_row) * n + column] ^= 1;
+      bits[static_cast<size_t>(other_row) * n + other_column] ^= 1;
+    }
+    for (int k = static_cast<int>(rng() % 4); k > 0; --k) {
+      bits[rng() % bits.size()] ^= 1;
+    }
+    std::vector<int> values;
+    input += std::to_string(n) + "\n";
+    for (size_t i = 0; i < bits.size(); ++i) {
+      int value = bits[i] ? odd_values[rng() % 6] : even_values[rng() % 6];
+      values.push_back(value);
+      input += std::to_string(value) + ((i + 1) % n == 0 ? "\n" : " ");
+    }
+    expected += reference_verdict(n, values);
+  }
+  input += "0\n";
+  filters_test::run_result result = filters_test::run_program("paritycheck", input);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out == expected) << "outputs differ";
+}
+
+} // namespace
