@@ -1,0 +1,166 @@
+#include "case_table.hpp"
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+using filters_test::diagnostic;
+using filters_test::io_case;
+
+const io_case cases[] = {
+    // Worked times.
+    {"noon_is_reduced_to_zero", "12:00\n0:00\n", "0.000\n"},
+    {"half_turn_is_not_folded", "6:00\n0:00\n", "180.000\n"},
+    {"three_quarters_are_folded", "9:00\n0:00\n", "90.000\n"},
+    {"hour_angle_above_359_goes_negative", "11:59\n0:00\n", "5.500\n"},
+    {"hour_angle_of_exactly_359_stays", "11:58\n0:00\n", "11.000\n"},
+    {"half_degrees", "1:05\n0:00\n", "2.500\n"},
+    {"hour_zero_is_an_ordinary_time", "0:30\n0:00\n", "165.000\n"},
+    {"half_past_noon", "12:30\n0:00\n", "165.000\n"},
+
+    // The terminator.
+    {"first_time_zero_prints_nothing", "0:00\n3:00\n", ""},
+    {"rest_after_terminator_is_not_read", "3:00 0:00 garbage 1:", "90.000\n"},
+    {"zero_written_otherwise_ends_the_run", "3:00 -0:+000 x", "90.000\n"},
+    {"zero_minutes_alone_do_not_end", "0:01 3:00 0:0", "5.500\n90.000\n"},
+    {"terminator_at_end_without_newline", "3:00 0:00", "90.000\n"},
+    {"input_may_end_between_times", "3:00\n", "90.000\n"},
+    {"empty_input", "", ""},
+
+    // How "%d:%d" reads.
+    {"white_space_before_each_number", " \t3:\n\v\f\r00 0:00", "90.000\n"},
+    {"leading_zeros", "7:05 007:0005 0000000000000000000003:00 0:00",
+     "177.500\n177.500\n90.000\n"},
+    {"signs", "+3:+0 -1:00 0:00", "90.000\n30.000\n"},
+    {"int_limits_are_numbers", "2147483647:0 -2147483648:-2147483648 0:0",
+     "-64424508690.000\n-52613349016.000\n"},
+
+    // Out-of-range times go through the same arithmetic.
+    {"hour_13", "13:00 0:00", "30.000\n"},
+    {"hour_24_folds_to_zero", "24:00 0:00", "0.000\n"},
+    {"hour_25_gives_a_negative_angle", "25:00 0:00", "-30.000\n"},
+    {"minutes_above_59", "1:75 0:00", "-22.500\n"},
+    {"huge_minutes", "0:2147483647 0:00", "-11811160058.500\n"},
+
+    // Bad input.
+    {"glued_letters", "3:00 12:30x 3:00", "90.000\n", diagnostic::one_line,
+     "not a time \"12:30x\", time 2"},
+    {"second_colon", "1:2:3", "", diagnostic::one_line, "not a time \"1:2:3\", time 1"},
+    {"space_before_colon", "12 :30", "", diagnostic::one_line,
+     "no colon after the hour \"12\", time 1"},
+    {"other_separator", "12-30", "", diagnostic::one_line,
+     "no colon after the hour \"12-30\", time 1"},
+    {"letters", "ab:30", "", diagnostic::one_line, "not a time \"ab:30\", time 1"},
+    {"sign_without_digits", "+:30", "", diagnostic::one_line,
+     "not a time \"+:30\", time 1"},
+    {"minutes_missing", "12: x", "", diagnostic::one_line,
+     "not a time \"12: x\", time 1"},
+    {"terminator_with_glued_text", "0:00x", "", diagnostic::one_line,
+     "not a time \"0:00x\", time 1"},
+    {"hour_above_int", "2147483648:00", "", diagnostic::one_line,
+     "number out of the int range \"2147483648:00\", time 1"},
+    {"hour_below_int", "-2147483649:00", "", diagnostic::one_line,
+     "out of the int range \"-2147483649:00\", time 1"},
+    {"ten_digit_hour_between_times", "3:00 2147483648:00 3:00\n", "90.000\n",
+     diagnostic::one_line, "out of the int range \"2147483648:00\", time 2"},
+    {"ten_digit_minutes_between_times", "1:4294967296 3:00\n", "", diagnostic::one_line,
+     "out of the int range \"1:4294967296\", time 1"},
+    {"minutes_above_int", "1:99999999999999999999", "", diagnostic::one_line,
+     "out of the int range \"1:99999999999999999999\", time 1"},
+    {"nul_after_minutes", "3:00\0 0:00"s, "", diagnostic::one_line,
+     "not a time \"3:00\\x00\", time 1"},
+    {"odd_bytes_are_escaped", "3:\t\xff", "", diagnostic::one_line,
+     "not a time \"3:\\x09\\xff\", time 1"},
+    {"long_text_is_shortened", "3:00" + std::string(100, 'x'), "", diagnostic::one_line,
+     "\"3:00" + std::string(36, 'x') + "...\", time 1"},
+    {"input_ends_after_hour", "3:00 12", "90.000\n", diagnostic::one_line,
+     "input ended inside a time \"12\", time 2"},
+    {"input_ends_after_colon", "12:", "", diagnostic::one_line,
+     "input ended inside a time \"12:\", time 1"},
+    {"input_ends_after_colon_and_space", "12: \n", "", diagnostic::one_line,
+     "input ended inside a time \"12: \\x0a\", time 1"},
+    {"input_ends_after_sign", "3:-", "", diagnostic::one_line,
+     "input ended inside a time \"3:-\", time 1"},
+};
+
+class clockangle_table : public testing::TestWithParam<io_case> {};
+
+TEST_P(clockangle_table, matches_expected) {
+  filters_test::expect_case("clockangle", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(clockangle, clockangle_table, testing::ValuesIn(cases),
+                         filters_test::case_name);
+
+// ---- Random times against the arithmetic done in doubles and printed by printf ----
+
+std::string reference_line(int64_t hour, int64_t minute) {
+  double hour_angle = static_cast<double>(30 * hour) + static_cast<double>(minute) * 0.5;
+  if (hour_angle > 359) {
+    hour_angle -= 360;
+  }
+  double minute_angle = static_cast<double>(6 * minute);
+  double angle =
+      hour_angle > minute_angle ? hour_angle - minute_angle : minute_angle - hour_angle;
+  if (angle > 180) {
+    angle = 360 - angle;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f\n", angle);
+  return text;
+}
+
+int64_t random_int(std::mt19937_64 &rng) {
+  switch (rng() % 4) {
+  case 0:
+    return static_cast<int64_t>(rng() % 13);
+  case 1:
+    return static_cast<int64_t>(rng() % 60);
+  case 2:
+    return static_cast<int64_t>(rng() % 2000) - 1000;
+  default:
+    return static_cast<int32_t>(static_cast<uint32_t>(rng()));
+  }
+}
+
+// Writes a number as "%d" may read it: a sign or not, leading zeros or not.
+std::string random_text(std::mt19937_64 &rng, int64_t value) {
+  std::string text = value < 0 ? "-" : (rng() % 5 == 0 ? "+" : "");
+  text += std::string(rng() % 4 == 0 ? rng() % 12 : 0, '0');
+  return text + std::to_string(value < 0 ? -value : value);
+}
+
+std::string random_space(std::mt19937_64 &rng, bool may_be_empty) {
+  static const char spaces[] = " \t\n\v\f\r";
+  std::string text;
+  size_t count = may_be_empty ? rng() % 3 : 1 + rng() % 3;
+  for (size_t i = 0; i < count; ++i) {
+    text += spaces[rng() % 6];
+  }
+  return text;
+}
+
+// Enough times to cross many read blocks.
+TEST(clockangle_random, matches_printf_of_doubles) {
+  std::mt19937_64 rng(909);
+  std::string input;
+  std::string expected;
+  for (int i = 0; i < 100000; ++i) {
+    int64_t hour = random_int(rng);
+    int64_t minute = random_int(rng);
+    if (hour == 0 && minute == 0) {
+      continue;
+    }
+    input += random_text(rng, hour) + ":" + random_space(rng, true) +
+             random_text(rng, minute) + random_space(rng, false);
+    expected += reference_line(hour, minute);
+  }
+  input += "0:00";
+  filters_test::expect_case("clockangle", {"random", input, expected});
+}
+
+} // namespace
