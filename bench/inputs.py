@@ -35,6 +35,7 @@ def beyond(program, case, mix, seconds=None, rss_kb=None, rss_over_empty_kb=None
 INPUTS = [
     Input("wordlcs", "large", "see README"),
     beyond("wordlcs", "two_10000", "two texts of 10,000 words", seconds=1.0, rss_kb=64 * 1024),
+    beyond("wordlcs", "two_20000", "two texts of 20,000 words, the largest case answered"),
     Input("borderhops", "large", "see README"),
     Input("primepairs", "large", "see README"),
     Input("treepost", "large", "see README"),
