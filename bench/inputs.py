@@ -40,6 +40,7 @@ INPUTS = [
     Input("primepairs", "large", "see README"),
     Input("treepost", "large", "see README"),
     beyond("treepost", "long_1000000", "one pair of 1,000,000-character traversals", seconds=1.0),
+    beyond("treepost", "chain_1000000", "one label repeated 1,000,000 times", seconds=1.0),
     Input("versecheck", "large", "see README"),
     Input("paritycheck", "large", "see README"),
     beyond("paritycheck", "big_5000", "one 5,000 x 5,000 matrix", rss_over_empty_kb=1024),
