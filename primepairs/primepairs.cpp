@@ -1,0 +1,835 @@
+// primepairs: reads numbers until 0 and prints for each one its split into two odd
+// primes whose smaller part, counted from 3 upward, is smallest ("%lu = %lu + %lu"),
+// or "Goldbach's conjecture is wrong." when there is none. Any 64-bit number is taken.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+using u64 = std::uint64_t;
+__extension__ typedef unsigned __int128 u128;
+
+// Writes "primepairs: <what>, <where>" as one line on stderr.
+void report(const char *what, const char *where) {
+  char line[256];
+  const int length =
+      std::snprintf(line, sizeof line, "primepairs: %s, %s\n", what, where);
+  if (length > 0) {
+    const ssize_t ignored = write(STDERR_FILENO, line, static_cast<std::size_t>(length));
+    (void)ignored;
+  }
+}
+
+// Reports a failed read or write of a standard stream and ends the run with status 1.
+[[noreturn]] void stream_failed(const char *what, const char *stream, int error) {
+  char where[160];
+  std::snprintf(where, sizeof where, "%s (%s)", stream, std::strerror(error));
+  report(what, where);
+  std::exit(1);
+}
+
+// ---------------------------------------------------------------------------
+// Input: stdin in large blocks, scanned in place one token at a time.
+
+constexpr std::size_t input_block = 1 << 17;
+unsigned char in_buf[input_block];
+std::size_t in_pos = 0;
+std::size_t in_len = 0;
+int read_error = 0; // errno of a failed read, 0 while none failed
+
+// Loads the next block; false at end of input or on a read error.
+bool refill() {
+  for (;;) {
+    const ssize_t got = read(STDIN_FILENO, in_buf, input_block);
+    if (got > 0) {
+      in_pos = 0;
+      in_len = static_cast<std::size_t>(got);
+      return true;
+    }
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      read_error = errno;
+    }
+    return false;
+  }
+}
+
+// White space as "%lu" skips it: space, \t, \n, \v, \f, \r; looked up, as the
+// test runs for nearly every byte.
+constexpr auto space_bytes = [] {
+  std::array<bool, 256> space{};
+  for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+    space[c] = true;
+  }
+  return space;
+}();
+
+inline bool is_space(unsigned char c) {
+  return space_bytes[c];
+}
+
+// Moves past white space to the next token; false at end of input.
+bool skip_space() {
+  for (;;) {
+    std::size_t pos = in_pos;
+    while (pos < in_len && is_space(in_buf[pos])) {
+      ++pos;
+    }
+    in_pos = pos;
+    if (pos < in_len) {
+      return true;
+    }
+    if (!refill()) {
+      return false;
+    }
+  }
+}
+
+enum class token_kind { number, end_of_input, not_a_number, negative, too_large };
+
+constexpr std::size_t quote_limit = 40;
+
+struct token {
+  token_kind kind = token_kind::end_of_input;
+  u64 value = 0;
+  unsigned char text[quote_limit + 1]; // the token's first bytes, kept for a diagnostic
+  std::size_t text_length = 0;         // bytes kept in text, up to quote_limit + 1
+};
+
+// Keeps bytes of a token for its diagnostic, as many as fit.
+void keep_text(token &t, const unsigned char *from, const unsigned char *to) {
+  const std::size_t room = sizeof t.text - t.text_length;
+  const std::size_t length = static_cast<std::size_t>(to - from);
+  const std::size_t kept = length < room ? length : room;
+  std::memcpy(t.text + t.text_length, from, kept);
+  t.text_length += kept;
+}
+
+// Adds a decimal digit to value; false, leaving value as it was, when the result would
+// pass 2^64 - 1.
+inline bool append_digit(u64 &value, unsigned digit) {
+  constexpr u64 tenth = UINT64_MAX / 10;
+  constexpr unsigned last_digit = UINT64_MAX % 10;
+  if (value > tenth || (value == tenth && digit > last_digit)) {
+    return false;
+  }
+  value = value * 10 + digit;
+  return true;
+}
+
+// Value of eight decimal digits, one per byte, the first in the lowest byte: pairs,
+// then quadruples, then the eight are combined, each step by one multiplication.
+inline u64 eight_digits(u64 digits) {
+  digits = (digits * 10 + (digits >> 8)) & 0x00ff00ff00ff00ff;
+  digits = (digits * 100 + (digits >> 16)) & 0x0000ffff0000ffff;
+  return (digits * 10000 + (digits >> 32)) & 0xffffffff;
+}
+
+// The common token, 1 to 8 digits with white space after them inside the block, read
+// eight bytes at once. False, reading nothing, for any other token.
+inline bool take_short_number(u64 &value) {
+  static_assert(std::endian::native == std::endian::little);
+  if (in_len - in_pos < 9) {
+    return false;
+  }
+  u64 word;
+  std::memcpy(&word, in_buf + in_pos, 8);
+  const u64 digits = word ^ 0x3030303030303030; // a digit byte becomes its value
+  // High bit of each byte above 9; carries only run upward from such a byte.
+  const u64 others = ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
+  const auto length = static_cast<unsigned>(std::countr_zero(others)) / 8;
+  if (length == 0 || length == 8 || !is_space(in_buf[in_pos + length])) {
+    return false;
+  }
+  value = eight_digits(digits << (64 - 8 * length)); // leading bytes of zero digits
+  in_pos += length;
+  return true;
+}
+
+// Any token, byte by byte and block by block: a sign, then digits up to white space
+// or the end of input. Its bytes are copied only for a diagnostic.
+void scan_token(token &t) {
+  const unsigned char sign = in_buf[in_pos];
+  const unsigned char *piece =
+      in_buf + in_pos; // start of the token's bytes in this block
+  const unsigned char *p = piece;
+  if (sign == '-' || sign == '+') {
+    ++p;
+  }
+  bool digits = false;
+  bool junk = false;
+  bool overflow = false;
+  for (;;) {
+    const unsigned char *const end = in_buf + in_len;
+    for (; p < end; ++p) {
+      const unsigned digit = static_cast<unsigned>(*p) - '0';
+      if (digit < 10) {
+        digits = true;
+        overflow = !append_digit(t.value, digit) || overflow;
+      } else if (is_space(*p)) {
+        break;
+      } else {
+        junk = true;
+      }
+    }
+    in_pos = static_cast<std::size_t>(p - in_buf);
+    if (p < end) {
+      break;
+    }
+    keep_text(t, piece, p); // the block is about to be overwritten
+    piece = p;
+    if (!refill()) {
+      break;
+    }
+    piece = p = in_buf;
+  }
+  if (junk || !digits) {
+    t.kind = token_kind::not_a_number;
+  } else if (overflow) {
+    t.kind = token_kind::too_large;
+  } else if (sign == '-' && t.value != 0) {
+    t.kind = token_kind::negative;
+  } else {
+    t.kind = token_kind::number;
+    return;
+  }
+  keep_text(t, piece, p);
+}
+
+// Reads one whitespace-separated token: a decimal number with an optional sign, taken
+// only as a whole token and only within 0 .. 2^64 - 1 (negative only as -0).
+token next_token() {
+  token t;
+  if (!skip_space()) {
+    return t;
+  }
+  if (take_short_number(t.value)) {
+    t.kind = token_kind::number;
+  } else {
+    scan_token(t);
+  }
+  return t;
+}
+
+// Quotes a token's kept bytes as one printable line: at most quote_limit bytes, then
+// "...", with bytes below 0x20 or from 0x7f up written as \xHH.
+void quote_token(const token &t, char *out) {
+  std::size_t o = 0;
+  out[o++] = '"';
+  const std::size_t shown = t.text_length > quote_limit ? quote_limit : t.text_length;
+  for (std::size_t i = 0; i < shown; ++i) {
+    const unsigned char c = t.text[i];
+    if (c < 0x20 || c >= 0x7f) {
+      o += static_cast<std::size_t>(std::snprintf(out + o, 5, "\\x%02x", c));
+    } else {
+      out[o++] = static_cast<char>(c);
+    }
+  }
+  out[o++] = '"';
+  if (t.text_length > quote_limit) {
+    std::memcpy(out + o, "...", 3);
+    o += 3;
+  }
+  out[o] = '\0';
+}
+
+// Reports a token that is not a number the read takes, giving its place in the input.
+void report_bad_token(const token &t, u64 position) {
+  const char *what = t.kind == token_kind::negative    ? "negative number"
+                     : t.kind == token_kind::too_large ? "number too large"
+                                                       : "not a number";
+  char quoted[4 * quote_limit + 8];
+  quote_token(t, quoted);
+  char message[sizeof quoted + 32];
+  std::snprintf(message, sizeof message, "%s %s", what, quoted);
+  char where[32];
+  std::snprintf(where, sizeof where, "number %llu",
+                static_cast<unsigned long long>(position));
+  report(message, where);
+}
+
+// ---------------------------------------------------------------------------
+// The composite table `a` and the sieve `gen`.
+//
+// Only odd numbers are stored, one bit each (bit k stands for 2k + 1, set when the
+// number is composite): every even number from 4 up is composite, so the table keeps
+// the full answer in 62.5 KB instead of 4 MB.
+
+constexpr u64 sieve_limit = 1000004; // the table is exact from 3 through this number
+constexpr u64 range_max = 1000007;   // largest n whose partners all lie in the table
+constexpr std::size_t table_words = (sieve_limit / 2 + 1 + 63) / 64;
+u64 a[table_words];
+
+inline bool marked(u64 odd) {
+  return (a[odd >> 7] >> ((odd >> 1) & 63)) & 1;
+}
+
+inline void mark(u64 odd) {
+  a[odd >> 7] |= u64{1} << ((odd >> 1) & 63);
+}
+
+// Bits 0, q, 2q, ... of a word.
+constexpr u64 every_qth_bit(unsigned q) {
+  u64 bits = 0;
+  for (unsigned i = 0; i < 64; i += q) {
+    bits |= u64{1} << i;
+  }
+  return bits;
+}
+
+// Marks the odd multiples of a prime q < 64 a word at a time: they recur every q bits,
+// so each word takes the same pattern, shifted. The pattern also covers q itself and
+// the multiples below q * q, which the plain sieve leaves alone: q is unmarked again,
+// and the others are composite anyway.
+void mark_multiples_by_word(unsigned q) {
+  const u64 pattern = every_qth_bit(q);
+  const unsigned step = 64 % q; // how far the pattern moves back from word to word
+  unsigned offset = q / 2;      // the bit of q itself
+  for (std::size_t w = 0; w < table_words; ++w) {
+    a[w] |= pattern << offset;
+    offset = offset >= step ? offset - step : offset + q - step;
+  }
+  a[0] &= ~(u64{1} << (q / 2));
+}
+
+// Marks every odd composite up to sieve_limit. Even i only mark even numbers, and odd i
+// reach odd products only through odd j, so stepping by 2 marks what a full sieve would.
+void gen() {
+  const auto r = static_cast<unsigned>(std::sqrt(1000005.0));
+  for (u64 i = 3; i < r + 1; i += 2) {
+    if (marked(i)) {
+      continue;
+    }
+    if (i < 64) {
+      mark_multiples_by_word(static_cast<unsigned>(i));
+      continue;
+    }
+    for (u64 product = i * i; product <= sieve_limit; product += 2 * i) {
+      mark(product);
+    }
+  }
+  // The last word runs past the table: its numbers there stay unmarked.
+  a[table_words - 1] &= ~u64{0} >> (63 - (sieve_limit - 1) / 2 % 64);
+}
+
+// ---------------------------------------------------------------------------
+// The search within the range: p from 3 upward, a table word at a time.
+
+// The table bits of the 64 odd numbers that end with the odd number top, highest bit
+// for top; top >= 127.
+inline u64 table_bits_ending_at(u64 top) {
+  const u64 first_bit = (top >> 1) - 63;
+  const u64 word = first_bit >> 6;
+  const unsigned shift = first_bit & 63;
+  const u64 low = a[word] >> shift;
+  return shift == 0 ? low : low | a[word + 1] << (64 - shift);
+}
+
+// The odd primes p below 128, bit 63 - (p - 1) / 2 set for each: the first 63 parts
+// in the order their partners n - p have in the table.
+constexpr u64 small_parts_reversed = [] {
+  u64 bits = 0;
+  for (u64 p = 3; p < 128; p += 2) {
+    bool prime = true;
+    for (u64 d = 3; d * d <= p; d += 2) {
+      prime = prime && p % d != 0;
+    }
+    if (prime) {
+      bits |= u64{1} << (63 - (p - 1) / 2);
+    }
+  }
+  return bits;
+}();
+
+// Within the range every partner lies in the table, and nearly every n has a part
+// below 128. The partners n - 1, n - 3, ..., n - 127 of those parts are 64 adjacent
+// table bits, so one word test answers most n; the rest go on one p at a time. Only
+// odd p are tried, as the partner of an even p would be even.
+u64 smallest_part_in_table(u64 n) {
+  const u64 half = n / 2;
+  u64 p = 3;
+  if (n >= 256) {
+    const u64 both_prime = ~table_bits_ending_at(n - 1) & small_parts_reversed;
+    if (both_prime != 0) {
+      return 1 + 2 * static_cast<u64>(std::countl_zero(both_prime));
+    }
+    p = 129;
+  }
+  for (; p <= half; p += 2) {
+    if (!marked(p) && !marked(n - p)) {
+      return p;
+    }
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Primality past the table: Miller-Rabin with the seven bases that are proven to
+// decide every number below 2^64 (Jim Sinclair, 2011), in Montgomery arithmetic.
+
+struct montgomery {
+  u64 m;         // the odd modulus
+  u64 inverse;   // m^-1 mod 2^64
+  u64 one;       // 2^64 mod m, which stands for 1
+  u64 minus_one; // m - one, which stands for m - 1
+};
+
+montgomery montgomery_for(u64 m) {
+  u64 inverse = m; // right in the low 3 bits; each Newton step doubles that
+  for (int step = 0; step < 5; ++step) {
+    inverse *= 2 - m * inverse;
+  }
+  const u64 one = (0 - m) % m;
+  return {m, inverse, one, m - one};
+}
+
+// x * y * 2^-64 mod m (REDC).
+inline u64 multiply(const montgomery &mont, u64 x, u64 y) {
+  const u128 t = static_cast<u128>(x) * y;
+  const u64 q = static_cast<u64>(t) * mont.inverse;
+  const u64 qm_high = static_cast<u64>((static_cast<u128>(q) * mont.m) >> 64);
+  const u64 t_high = static_cast<u64>(t >> 64);
+  return t_high >= qm_high ? t_high - qm_high : t_high - qm_high + mont.m;
+}
+
+inline u64 twice(const montgomery &mont, u64 x) {
+  return x >= mont.m - x ? x - (mont.m - x) : x + x;
+}
+
+// The exponent of the strong test: m - 1 = d * 2^s with d odd.
+struct odd_part {
+  u64 d;
+  int s;
+};
+
+inline odd_part odd_part_of(u64 m) {
+  const int s = std::countr_zero(m - 1);
+  return {(m - 1) >> s, s};
+}
+
+// After x = base^d: whether the rest of the strong test, squaring up to s - 1 times
+// in search of -1, finds m a probable prime to that base.
+inline bool strong_probable_prime(const montgomery &mont, u64 x, int s) {
+  if (x == mont.one || x == mont.minus_one) {
+    return true;
+  }
+  for (int i = 1; i < s; ++i) {
+    x = multiply(mont, x, x);
+    if (x == mont.minus_one) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// One step of 2^d, left to right: square, and double when the bit is set. Doubling is
+// an addition, and the choice is made without a branch, as the bits are random.
+inline u64 base_two_step(const montgomery &mont, u64 x, u64 d, int bit) {
+  x = multiply(mont, x, x);
+  const u64 doubled = twice(mont, x);
+  return (d >> bit) & 1 ? doubled : x;
+}
+
+constexpr int lanes = 4;
+
+// The base-2 strong test of four odd moduli side by side; bit k of the result is set
+// when m[k] passes. The four chains of products do not depend on one another, so the
+// processor overlaps them: four tests cost far less than four in a row.
+unsigned base_two_passes(const u64 (&m)[lanes]) {
+  montgomery mont[lanes];
+  odd_part e[lanes];
+  u64 x[lanes];
+  int top = 0;
+  for (int k = 0; k < lanes; ++k) {
+    mont[k] = montgomery_for(m[k]);
+    e[k] = odd_part_of(m[k]);
+    x[k] = mont[k].one; // squares to itself until the first bit of d
+    top = std::max(top, static_cast<int>(std::bit_width(e[k].d)));
+  }
+  for (int bit = top - 1; bit >= 0; --bit) {
+    for (int k = 0; k < lanes; ++k) {
+      x[k] = base_two_step(mont[k], x[k], e[k].d, bit);
+    }
+  }
+  unsigned passed = 0;
+  for (int k = 0; k < lanes; ++k) {
+    passed |= static_cast<unsigned>(strong_probable_prime(mont[k], x[k], e[k].s)) << k;
+  }
+  return passed;
+}
+
+// The six bases after 2, raised to d side by side like the lanes above. A base that m
+// divides says nothing; it starts as 1 and passes (the other bases still decide every
+// such m).
+bool other_bases_pass(u64 m) {
+  static constexpr u64 bases[] = {325, 9375, 28178, 450775, 9780504, 1795265022};
+  constexpr int count = sizeof bases / sizeof bases[0];
+  const montgomery mont = montgomery_for(m);
+  const odd_part e = odd_part_of(m);
+  const u64 r_squared = static_cast<u64>((static_cast<u128>(mont.one) << 64) % m);
+  u64 base[count];
+  u64 x[count];
+  for (int k = 0; k < count; ++k) {
+    const u64 reduced = bases[k] % m;
+    base[k] = reduced == 0 ? mont.one : multiply(mont, reduced, r_squared);
+    x[k] = base[k];
+  }
+  for (int bit = static_cast<int>(std::bit_width(e.d)) - 2; bit >= 0; --bit) {
+    for (int k = 0; k < count; ++k) {
+      x[k] = multiply(mont, x[k], x[k]);
+    }
+    if ((e.d >> bit) & 1) {
+      for (int k = 0; k < count; ++k) {
+        x[k] = multiply(mont, x[k], base[k]);
+      }
+    }
+  }
+  for (int k = 0; k < count; ++k) {
+    if (!strong_probable_prime(mont, x[k], e.s)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// For odd m past the table. Base 2 alone rejects nearly every composite, so the other
+// bases run only for m that pass it.
+bool miller_rabin_prime(u64 m) {
+  const u64 single[lanes] = {m, m, m, m};
+  return (base_two_passes(single) & 1) != 0 && other_bases_pass(m);
+}
+
+// For odd k >= 3: the table within its range, Miller-Rabin past it.
+inline bool is_prime(u64 k) {
+  return k <= sieve_limit ? !marked(k) : miller_rabin_prime(k);
+}
+
+// ---------------------------------------------------------------------------
+// The search past the range, 64 odd candidates p at a time: window w holds
+// p = 128w + 1 + 2i for bits i = 0 .. 63, which is word w of the table.
+
+// Odd numbers of window w that the table does not mark. Past the table every odd
+// number stays a candidate and is tested on its own.
+inline u64 unmarked_in_window(u64 w) {
+  const u64 unmarked = w < table_words ? ~a[w] : ~u64{0};
+  return w == 0 ? unmarked & ~u64{1} : unmarked; // 1 is not a part
+}
+
+// The odd primes below 128 that sift the partners, with what a window needs of each.
+struct small_factor {
+  unsigned q;
+  unsigned step; // 64 mod q: how far its bits move back from one window to the next
+  u64 every_qth; // bits 0, q, 2q, ... for q < 64, else bit 0 alone
+};
+
+constexpr auto small_factors = [] {
+  constexpr unsigned primes[] = {3,  5,  7,  11, 13,  17,  19,  23,  29,  31,
+                                 37, 41, 43, 47, 53,  59,  61,  67,  71,  73,
+                                 79, 83, 89, 97, 101, 103, 107, 109, 113, 127};
+  std::array<small_factor, std::size(primes)> table{};
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    const unsigned q = primes[k];
+    table[k] = {q, 64 % q, q < 64 ? every_qth_bit(q) : 1};
+  }
+  return table;
+}();
+
+// For n past the range: the primes p <= n / 2 in increasing order, less those whose
+// partner n - p has an odd factor below 128, so that Miller-Rabin runs mostly on
+// partners that are prime. The partner is at least n / 2, far above these factors,
+// so none of them is the partner itself.
+class part_candidates {
+public:
+  explicit part_candidates(u64 n)
+      : part_candidates(n, std::make_index_sequence<count>()) {}
+
+  // The next candidate, or false when p would pass n / 2.
+  bool next(u64 &p) {
+    for (;;) {
+      while (left == 0) {
+        first += 128;
+        ++window;
+        if (first > half) {
+          return false;
+        }
+        load_window();
+      }
+      p = first + 2 * static_cast<u64>(std::countr_zero(left));
+      left &= left - 1;
+      if (p > half) {
+        return false;
+      }
+      if (p <= sieve_limit || miller_rabin_prime(p)) {
+        return true;
+      }
+    }
+  }
+
+private:
+  static constexpr int count = std::size(small_factors);
+
+  // The residues by constant divisors, which compile to multiplications.
+  template <std::size_t... k>
+  part_candidates(u64 n, std::index_sequence<k...>)
+      : half(n / 2), offset{first_offset(static_cast<unsigned>(n % small_factors[k].q),
+                                         small_factors[k].q)...} {
+    load_window();
+  }
+
+  // The bit i of window 0, p = 1 + 2i, for which q divides n - p: 1 + 2i = n (mod q).
+  static constexpr unsigned first_offset(unsigned n_mod_q, unsigned q) {
+    return n_mod_q % 2 == 1 ? (n_mod_q - 1) / 2 : (n_mod_q + q - 1) / 2;
+  }
+
+  // Takes the candidates of the current window: the unmarked p whose partner no small
+  // factor divides. From one window to the next those bits move back by 64 mod q.
+  void load_window() {
+    u64 divisible = 0;
+    for (int k = 0; k < count; ++k) {
+      const small_factor &f = small_factors[k];
+      if (window != 0) {
+        offset[k] = offset[k] >= f.step ? offset[k] - f.step : offset[k] + f.q - f.step;
+      }
+      divisible |= offset[k] < 64 ? f.every_qth << offset[k] : 0;
+    }
+    left = unmarked_in_window(window) & ~divisible;
+  }
+
+  u64 half;
+  u64 window = 0;
+  u64 first = 1;          // the p of bit 0 of the window
+  u64 left = 0;           // candidates of the window not yet taken
+  unsigned offset[count]; // per small factor q, the bit whose partner q divides
+};
+
+// Just past the range some partners still lie in the table: candidates one by one.
+u64 smallest_part_near_table(u64 n) {
+  part_candidates candidates(n);
+  for (u64 p; candidates.next(p);) {
+    if (is_prime(n - p)) {
+      return p;
+    }
+  }
+  return 0;
+}
+
+// Further out every partner needs Miller-Rabin: the candidates go four at a time
+// through the base-2 test, which rejects nearly every composite partner, and the
+// first that passes goes on to the other bases.
+//
+// The table holds every p any 64-bit number is known to need (the largest least part
+// found below 4 * 10^18 is under 10^4). Past the table p is tested by Miller-Rabin
+// like its partner, so the answer stays exact rather than cut off.
+u64 smallest_part_past_table(u64 n) {
+  part_candidates candidates(n);
+  for (;;) {
+    u64 p[lanes];
+    int taken = 0;
+    while (taken < lanes && candidates.next(p[taken])) {
+      ++taken;
+    }
+    if (taken == 0) {
+      return 0;
+    }
+    u64 partner[lanes];
+    for (int k = 0; k < lanes; ++k) {
+      partner[k] = n - p[std::min(k, taken - 1)]; // spare lanes repeat the last one
+    }
+    const unsigned passed = base_two_passes(partner);
+    for (int k = 0; k < taken; ++k) {
+      if (((passed >> k) & 1) != 0 && other_bases_pass(partner[k])) {
+        return p[k];
+      }
+    }
+    if (taken < lanes) {
+      return 0;
+    }
+  }
+}
+
+// The smallest odd prime p >= 3 with n - p prime, p <= n / 2; 0 when there is none.
+// Odd n has none: the partner of an odd p is even and at least 4.
+u64 smallest_part(u64 n) {
+  if (n % 2 != 0) {
+    return 0;
+  }
+  if (n <= range_max) {
+    return smallest_part_in_table(n);
+  }
+  return n <= 2 * sieve_limit ? smallest_part_near_table(n) : smallest_part_past_table(n);
+}
+
+// ---------------------------------------------------------------------------
+// Output: one buffer, written with write(2) when full and at the end.
+
+constexpr std::size_t output_block = 1 << 16;
+constexpr std::size_t longest_line = 80;
+char out_buf[output_block];
+std::size_t out_len = 0;
+
+void flush_output() {
+  std::size_t done = 0;
+  while (done < out_len) {
+    const ssize_t written = write(STDOUT_FILENO, out_buf + done, out_len - done);
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      stream_failed("cannot write output", "standard output", written < 0 ? errno : EIO);
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  out_len = 0;
+}
+
+// The writers below fill the buffer from a cursor and return the cursor past what
+// they wrote; print_answer makes room for a whole line first.
+inline char *put_text(char *at, const char *text, std::size_t length) {
+  std::memcpy(at, text, length);
+  return at + length;
+}
+
+// The eight decimal digits of value < 10^8, leading zeros included, one per byte with
+// the first in the lowest byte. The number is split in halves, pairs, then single
+// digits, each split made in all lanes at once: x * 10486 >> 20 is x / 100 for
+// x < 10^4, and x * 103 >> 10 is x / 10 for x < 100.
+inline u64 eight_digit_bytes(u64 value) {
+  u64 x = value / 10000 | (value % 10000) << 32;
+  const u64 hundreds = (x * 10486 >> 20) & 0x0000007f0000007f;
+  x = (x - hundreds * 100) << 16 | hundreds;
+  const u64 tens = (x * 103 >> 10) & 0x000f000f000f000f;
+  return (x - tens * 10) << 8 | tens;
+}
+
+constexpr u64 ascii_zeros = 0x3030303030303030;
+
+// Number of decimal digits of value, from its bit length: bits * 1233 / 4096 is
+// log10(2^bits) rounded down, which leaves one power of ten to compare with.
+inline unsigned digit_count(u64 value) {
+  static constexpr auto powers_of_ten = [] {
+    std::array<u64, 20> powers{1};
+    for (std::size_t k = 1; k < powers.size(); ++k) {
+      powers[k] = powers[k - 1] * 10;
+    }
+    return powers;
+  }();
+  const u64 nonzero = value | 1;
+  const auto bits = static_cast<unsigned>(std::bit_width(nonzero));
+  const unsigned estimate = bits * 1233 >> 12;
+  return estimate + (nonzero >= powers_of_ten[estimate]);
+}
+
+// Writes value in decimal, eight digits at a time as one 8-byte store; the buffer
+// keeps room for a store that runs past the digits. The length comes from the value
+// itself, not from the digits, so the place of the next number is known early.
+inline char *put_number(char *at, u64 value) {
+  if (value >= 100000000) {
+    at = put_number(at, value / 100000000);
+    const u64 text = eight_digit_bytes(value % 100000000) | ascii_zeros;
+    std::memcpy(at, &text, 8);
+    return at + 8;
+  }
+  const unsigned length = digit_count(value);
+  const u64 text = (eight_digit_bytes(value) >> (8 * (8 - length))) | ascii_zeros;
+  std::memcpy(at, &text, 8);
+  return at + length;
+}
+
+// The text " = p + " of every odd p below 1024, which holds every part the range
+// needs, ready to be stored whole.
+struct part_text {
+  char bytes[16];
+  std::size_t length;
+};
+
+constexpr auto small_part_texts = [] {
+  std::array<part_text, 512> texts{};
+  for (unsigned p = 1; p < 1024; p += 2) {
+    part_text &t = texts[p / 2];
+    char digits[4];
+    unsigned count = 0;
+    for (unsigned v = p; v != 0; v /= 10) {
+      digits[count++] = static_cast<char>('0' + v % 10);
+    }
+    std::size_t at = 0;
+    for (const char c : {' ', '=', ' '}) {
+      t.bytes[at++] = c;
+    }
+    while (count != 0) {
+      t.bytes[at++] = digits[--count];
+    }
+    for (const char c : {' ', '+', ' '}) {
+      t.bytes[at++] = c;
+    }
+    t.length = at;
+  }
+  return texts;
+}();
+
+// One answer line: "%lu = %lu + %lu" or the fixed text, then '\n'.
+void print_answer(u64 n, u64 p) {
+  if (out_len + longest_line > output_block) {
+    flush_output();
+  }
+  char *at = out_buf + out_len;
+  if (p == 0) {
+    static constexpr char wrong[] = "Goldbach's conjecture is wrong.";
+    at = put_text(at, wrong, sizeof wrong - 1);
+  } else {
+    at = put_number(at, n);
+    if (p < 1024) {
+      const part_text &middle = small_part_texts[p / 2];
+      std::memcpy(at, middle.bytes, sizeof middle.bytes);
+      at += middle.length;
+    } else {
+      at = put_text(at, " = ", 3);
+      at = put_number(at, p);
+      at = put_text(at, " + ", 3);
+    }
+    at = put_number(at, n - p);
+  }
+  *at++ = '\n';
+  out_len = static_cast<std::size_t>(at - out_buf);
+}
+
+} // namespace
+
+int main() {
+  gen();
+  for (u64 position = 1;; ++position) {
+    const token t = next_token();
+    if (read_error != 0) {
+      break; // a token cut short by the failed read is not answered
+    }
+    if (t.kind == token_kind::end_of_input) {
+      break;
+    }
+    if (t.kind != token_kind::number) {
+      flush_output();
+      report_bad_token(t, position);
+      return 0;
+    }
+    if (t.value == 0) {
+      break;
+    }
+    print_answer(t.value, smallest_part(t.value));
+  }
+  flush_output();
+  if (read_error != 0) {
+    stream_failed("cannot read input", "standard input", read_error);
+  }
+  return 0;
+}
