@@ -105,6 +105,9 @@ constexpr std::size_t quote_limit = 40;
 struct token {
   token_kind kind = token_kind::end_of_input;
   u64 value = 0;
+  // The digits of value as eight_digit_bytes lays them out, when take_short_number
+  // read the token: it has them anyway, and the output needs them. 0 otherwise.
+  u64 digit_bytes = 0;
   unsigned char text[quote_limit + 1]; // the token's first bytes, kept for a diagnostic
   std::size_t text_length = 0;         // bytes kept in text, up to quote_limit + 1
 };
@@ -138,9 +141,10 @@ inline u64 eight_digits(u64 digits) {
   return (digits * 10000 + (digits >> 32)) & 0xffffffff;
 }
 
-// The common token, 1 to 8 digits with white space after them inside the block, read
-// eight bytes at once. False, reading nothing, for any other token.
-inline bool take_short_number(u64 &value) {
+// The common token, 1 to 7 digits with white space after them inside the block, read
+// eight bytes at once; the white space byte is taken too. False, reading nothing, for
+// any other token.
+inline bool take_short_number(token &t) {
   static_assert(std::endian::native == std::endian::little);
   if (in_len - in_pos < 9) {
     return false;
@@ -154,8 +158,9 @@ inline bool take_short_number(u64 &value) {
   if (length == 0 || length == 8 || !is_space(in_buf[in_pos + length])) {
     return false;
   }
-  value = eight_digits(digits << (64 - 8 * length)); // leading bytes of zero digits
-  in_pos += length;
+  t.digit_bytes = digits << (64 - 8 * length); // leading bytes of zero digits
+  t.value = eight_digits(t.digit_bytes);
+  in_pos += length + 1;
   return true;
 }
 
@@ -216,7 +221,7 @@ token next_token() {
   if (!skip_space()) {
     return t;
   }
-  if (take_short_number(t.value)) {
+  if (take_short_number(t)) {
     t.kind = token_kind::number;
   } else {
     scan_token(t);
@@ -471,30 +476,47 @@ unsigned base_two_passes(const u64 (&m)[lanes]) {
   return passed;
 }
 
-// The six bases after 2, raised to d side by side like the lanes above. A base that m
-// divides says nothing; it starts as 1 and passes (the other bases still decide every
-// such m).
+// The six bases after 2, raised to d side by side like the lanes above, four bits of d
+// at a time from a table of each base's powers 0 .. 15: one product per four squarings
+// instead of a branch on every bit of d, which the processor cannot foresee. A base
+// that m divides says nothing; it starts as 1 and passes (the other bases still decide
+// every such m).
 bool other_bases_pass(u64 m) {
   static constexpr u64 bases[] = {325, 9375, 28178, 450775, 9780504, 1795265022};
   constexpr int count = sizeof bases / sizeof bases[0];
+  constexpr int window = 4;
+  constexpr unsigned digit_mask = (1u << window) - 1;
   const montgomery mont = montgomery_for(m);
   const odd_part e = odd_part_of(m);
   const u64 r_squared = static_cast<u64>((static_cast<u128>(mont.one) << 64) % m);
-  u64 base[count];
-  u64 x[count];
+  u64 powers[count][1 << window];
   for (int k = 0; k < count; ++k) {
     const u64 reduced = bases[k] % m;
-    base[k] = reduced == 0 ? mont.one : multiply(mont, reduced, r_squared);
-    x[k] = base[k];
+    powers[k][0] = mont.one;
+    powers[k][1] = reduced == 0 ? mont.one : multiply(mont, reduced, r_squared);
   }
-  for (int bit = static_cast<int>(std::bit_width(e.d)) - 2; bit >= 0; --bit) {
+  for (unsigned j = 2; j <= digit_mask; ++j) {
     for (int k = 0; k < count; ++k) {
-      x[k] = multiply(mont, x[k], x[k]);
+      powers[k][j] = multiply(mont, powers[k][j - 1], powers[k][1]);
     }
-    if ((e.d >> bit) & 1) {
+  }
+  const int digits = (static_cast<int>(std::bit_width(e.d)) + window - 1) / window;
+  const auto digit_at = [&](int place) {
+    return static_cast<unsigned>(e.d >> (window * place)) & digit_mask;
+  };
+  u64 x[count];
+  for (int k = 0; k < count; ++k) {
+    x[k] = powers[k][digit_at(digits - 1)];
+  }
+  for (int place = digits - 2; place >= 0; --place) {
+    for (int square = 0; square < window; ++square) {
       for (int k = 0; k < count; ++k) {
-        x[k] = multiply(mont, x[k], base[k]);
+        x[k] = multiply(mont, x[k], x[k]);
       }
+    }
+    const unsigned digit = digit_at(place);
+    for (int k = 0; k < count; ++k) {
+      x[k] = multiply(mont, x[k], powers[k][digit]);
     }
   }
   for (int k = 0; k < count; ++k) {
@@ -590,8 +612,23 @@ private:
   }
 
   // The bit i of window 0, p = 1 + 2i, for which q divides n - p: 1 + 2i = n (mod q).
+  // An even residue takes n mod q + q instead. Selected by a mask, not a branch: the
+  // residues are random, and a branch would miss for half of them.
   static constexpr unsigned first_offset(unsigned n_mod_q, unsigned q) {
-    return n_mod_q % 2 == 1 ? (n_mod_q - 1) / 2 : (n_mod_q + q - 1) / 2;
+    const unsigned even = (n_mod_q & 1) ^ 1;
+    return (n_mod_q + (q & (0 - even)) - 1) / 2;
+  }
+
+  // The offset one window on: 64 mod q bits back, wrapped into 0 .. q - 1 by a mask.
+  static unsigned next_offset(unsigned offset, const small_factor &f) {
+    const unsigned moved = offset + f.q - f.step;
+    return moved - (f.q & (0 - static_cast<unsigned>(moved >= f.q)));
+  }
+
+  // Bits offset, offset + q, ... of a window; none when offset is past it (q > 64).
+  static u64 divisible_bits(unsigned offset, const small_factor &f) {
+    const u64 inside = 0 - static_cast<u64>(offset < 64);
+    return (f.every_qth << (offset & 63)) & inside;
   }
 
   // Takes the candidates of the current window: the unmarked p whose partner no small
@@ -601,9 +638,9 @@ private:
     for (int k = 0; k < count; ++k) {
       const small_factor &f = small_factors[k];
       if (window != 0) {
-        offset[k] = offset[k] >= f.step ? offset[k] - f.step : offset[k] + f.q - f.step;
+        offset[k] = next_offset(offset[k], f);
       }
-      divisible |= offset[k] < 64 ? f.every_qth << offset[k] : 0;
+      divisible |= divisible_bits(offset[k], f);
     }
     left = unmarked_in_window(window) & ~divisible;
   }
@@ -749,10 +786,12 @@ inline char *put_number(char *at, u64 value) {
 }
 
 // The text " = p + " of every odd p below 1024, which holds every part the range
-// needs, ready to be stored whole.
+// needs, ready to be stored whole, and the digits of p one per byte, the units digit
+// in the lowest byte, for the subtraction below.
 struct part_text {
   char bytes[16];
   std::size_t length;
+  u64 digits_units_first;
 };
 
 constexpr auto small_part_texts = [] {
@@ -762,6 +801,7 @@ constexpr auto small_part_texts = [] {
     char digits[4];
     unsigned count = 0;
     for (unsigned v = p; v != 0; v /= 10) {
+      t.digits_units_first |= u64{v % 10} << (8 * count);
       digits[count++] = static_cast<char>('0' + v % 10);
     }
     std::size_t at = 0;
@@ -779,8 +819,41 @@ constexpr auto small_part_texts = [] {
   return texts;
 }();
 
-// One answer line: "%lu = %lu + %lu" or the fixed text, then '\n'.
-void print_answer(u64 n, u64 p) {
+// Turns digit bytes with the first digit lowest into units digit lowest, and back.
+inline u64 reversed_bytes(u64 x) {
+  return __builtin_bswap64(x);
+}
+
+// n - p digit by digit, all eight digits in one subtraction (units digit in the lowest
+// byte, so borrows run upward as in the integer). A digit that borrowed ends up as
+// 256 - 10 + its value, high bit set; taking 246 from it leaves the decimal digit.
+inline u64 digit_difference(u64 n_digits, u64 p_digits) {
+  const u64 raw = reversed_bytes(n_digits) - p_digits;
+  const u64 borrowed = (raw >> 7) & 0x0101010101010101;
+  return reversed_bytes(raw - borrowed * 246);
+}
+
+// Stores the digit bytes of a nonzero number below 10^8 less their leading zeros.
+inline char *put_digit_bytes(char *at, u64 digits) {
+  const auto zeros = static_cast<unsigned>(std::countr_zero(digits)) / 8;
+  const u64 text = (digits >> (8 * zeros)) | ascii_zeros;
+  std::memcpy(at, &text, 8);
+  return at + 8 - zeros;
+}
+
+// The common line, n below 10^8 and p below 1024: the digits of n - p are taken from
+// those of n, which is cheaper than a second conversion.
+inline char *put_small_split(char *at, u64 n_digits, u64 p) {
+  const part_text &middle = small_part_texts[p / 2];
+  at = put_digit_bytes(at, n_digits);
+  std::memcpy(at, middle.bytes, sizeof middle.bytes);
+  at += middle.length;
+  return put_digit_bytes(at, digit_difference(n_digits, middle.digits_units_first));
+}
+
+// One answer line: "%lu = %lu + %lu" or the fixed text, then '\n'. The digits of n
+// come with it when the reader made them (n_digits, else 0).
+void print_answer(u64 n, u64 n_digits, u64 p) {
   if (out_len + longest_line > output_block) {
     flush_output();
   }
@@ -788,17 +861,13 @@ void print_answer(u64 n, u64 p) {
   if (p == 0) {
     static constexpr char wrong[] = "Goldbach's conjecture is wrong.";
     at = put_text(at, wrong, sizeof wrong - 1);
+  } else if (n < 100000000 && p < 1024) {
+    at = put_small_split(at, n_digits != 0 ? n_digits : eight_digit_bytes(n), p);
   } else {
     at = put_number(at, n);
-    if (p < 1024) {
-      const part_text &middle = small_part_texts[p / 2];
-      std::memcpy(at, middle.bytes, sizeof middle.bytes);
-      at += middle.length;
-    } else {
-      at = put_text(at, " = ", 3);
-      at = put_number(at, p);
-      at = put_text(at, " + ", 3);
-    }
+    at = put_text(at, " = ", 3);
+    at = put_number(at, p);
+    at = put_text(at, " + ", 3);
     at = put_number(at, n - p);
   }
   *at++ = '\n';
@@ -825,7 +894,7 @@ int main() {
     if (t.value == 0) {
       break;
     }
-    print_answer(t.value, smallest_part(t.value));
+    print_answer(t.value, t.digit_bytes, smallest_part(t.value));
   }
   flush_output();
   if (read_error != 0) {

@@ -32,6 +32,11 @@ const io_case cases[] = {
     {"hundred", "100 0", "100 = 3 + 97\n"},
     {"largest_even_in_range", "1000006 0", "1000006 = 3 + 1000003\n"},
     {"largest_least_part_in_range", "503222 0", "503222 = 523 + 502699\n"},
+    // Partners a digit shorter than n (borrows run through every digit), and the
+    // largest eight-digit even number.
+    {"partners_shorter_than_n", "10 1000 10000 100000 1000000 10000000 99999998 0",
+     "10 = 3 + 7\n1000 = 3 + 997\n10000 = 59 + 9941\n100000 = 11 + 99989\n"
+     "1000000 = 17 + 999983\n10000000 = 29 + 9999971\n99999998 = 67 + 99999931\n"},
 
     // No split: 2 is never a part, and odd numbers have none.
     {"four_is_not_two_plus_two", "4 0", wrong},
