@@ -1,6 +1,8 @@
 // skewdec: reads numerals separated by white space, up to the lone token "0".
 // In a numeral the k-th character from the right weighs 2^k - 1 and is worth its
 // signed 8-bit code minus 48; prints each numeral's exact value in decimal, one a line.
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -77,38 +79,103 @@ void put_bytes(std::string_view bytes) {
   out_len += bytes.size();
 }
 
-size_t decimal_width(uint64_t magnitude) {
-  size_t width = 1;
-  while (magnitude >= 10) {
-    magnitude /= 10;
-    ++width;
-  }
-  return width;
+// x < 10^8 as its eight decimal digits, one a byte, the first digit in the lowest.
+// Each step splits every lane of the word in two at once (8 digits into 4 + 4,
+// then 2 + 2, then 1 + 1), dividing by multiplying: 10486 / 2^20 stands for
+// 1/100 below 10^4, and 103 / 2^10 for 1/10 below 100.
+uint64_t eight_digits(uint32_t x) {
+  uint64_t fours = x / 10000 | static_cast<uint64_t>(x % 10000) << 32;
+  uint64_t tens_of_fours = (fours * 10486 >> 20) & 0x0000007f0000007f;
+  uint64_t pairs = tens_of_fours | (fours - 100 * tens_of_fours) << 16;
+  uint64_t tens_of_pairs = (pairs * 103 >> 10) & 0x000f000f000f000f;
+  return tens_of_pairs | (pairs - 10 * tens_of_pairs) << 8;
 }
 
-// As "%d\n" would print it, for the whole 64-bit range; digits go straight into
-// the buffer, this being the one line nearly every numeral gets.
+constexpr uint64_t ascii_zeros = 0x3030303030303030;
+
+// Stores all eight bytes, lowest first; the caller keeps only the digits it counts.
+void store_word(char *at, uint64_t word) {
+  for (int i = 0; i < 8; ++i) {
+    at[i] = static_cast<char>(word >> (8 * i));
+  }
+}
+
+char *put_eight_digits(char *at, uint32_t x) {
+  store_word(at, eight_digits(x) + ascii_zeros);
+  return at + 8;
+}
+
+// x < 10^8 without leading zeros: they are the word's lowest zero bytes, shifted
+// out. The last digit stays, so 0 prints as "0".
+char *put_leading_digits(char *at, uint32_t x) {
+  uint64_t digits = eight_digits(x);
+  int zeros = std::countr_zero(digits | uint64_t{1} << 56) / 8;
+  store_word(at, (digits + ascii_zeros) >> (8 * zeros));
+  return at + 8 - zeros;
+}
+
+// As "%d\n" would print it, for the whole 64-bit range. Nearly every numeral gets
+// this line, so digits are formed eight at a time in a register, with no loop
+// whose length varies from line to line.
 void put_int_line(int64_t value) {
-  if (sizeof out_buf - out_len < 24) {
+  constexpr uint64_t e8 = 100000000;
+  // Sign, 20 digits, newline, and the bytes a word store writes past the digits.
+  if (sizeof out_buf - out_len < 32) {
     flush_output();
   }
   uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
-  if (value < 0) {
-    out_buf[out_len++] = '-';
+  char *out = out_buf + out_len;
+  *out = '-'; // kept only when negative: no branch on the sign
+  out += value < 0;
+  if (magnitude < e8) {
+    out = put_leading_digits(out, static_cast<uint32_t>(magnitude));
+  } else if (magnitude < e8 * e8) {
+    out = put_leading_digits(out, static_cast<uint32_t>(magnitude / e8));
+    out = put_eight_digits(out, static_cast<uint32_t>(magnitude % e8));
+  } else {
+    out = put_leading_digits(out, static_cast<uint32_t>(magnitude / (e8 * e8)));
+    out = put_eight_digits(out, static_cast<uint32_t>(magnitude / e8 % e8));
+    out = put_eight_digits(out, static_cast<uint32_t>(magnitude % e8));
   }
-  size_t width = decimal_width(magnitude);
-  char *at = out_buf + out_len + width;
-  *at = '\n';
-  do {
-    *--at = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  out_len += width + 1;
+  *out++ = '\n';
+  out_len = static_cast<size_t>(out - out_buf);
 }
+
+// ---- running sum ---------------------------------------------------------------
+
+// Code as a signed 8-bit number, minus the code of '0': from -176 to 79.
+int character_value(char c) {
+  return static_cast<signed char>(c) - '0';
+}
+
+// Up to this length the running sum fits 64 bits: |sum| < 176 * 2^53 < 2^61.
+constexpr size_t max_short_length = 52;
+
+// The sum of v * (2^k - 1) is twice the digits read as binary (by Horner's rule,
+// one shift-add a character) less the digits' plain sum. Unsigned arithmetic
+// cannot overflow; for a numeral of at most max_short_length characters its
+// result modulo 2^64 is the exact value, which fits int64_t. Leading zeros add
+// nothing to either part.
+struct running_sum {
+  uint64_t binary = 0;
+  uint64_t plain = 0;
+
+  void add(char c) {
+    uint64_t v = static_cast<uint64_t>(character_value(c));
+    binary = 2 * binary + v;
+    plain += v;
+  }
+  int64_t value() const {
+    return static_cast<int64_t>(2 * binary - plain);
+  }
+};
 
 // ---- input -------------------------------------------------------------------
 
-char in_buf[1 << 18];
+constexpr size_t block_size = 1 << 18;
+// One byte past the block holds a space, so a scan for a token's end needs no
+// bounds check: it stops there at the latest.
+char in_buf[block_size + 1];
 size_t in_pos = 0;
 size_t in_end = 0;
 bool in_ended = false; // a terminal may give more after its end-of-file: not read
@@ -116,7 +183,7 @@ bool in_ended = false; // a terminal may give more after its end-of-file: not re
 // False at the end of input.
 bool refill() {
   while (!in_ended) {
-    ssize_t got = read(STDIN_FILENO, in_buf, sizeof in_buf);
+    ssize_t got = read(STDIN_FILENO, in_buf, block_size);
     if (got < 0 && errno == EINTR) {
       continue;
     }
@@ -127,15 +194,29 @@ bool refill() {
     }
     in_pos = 0;
     in_end = static_cast<size_t>(got);
+    in_buf[in_end] = ' ';
     in_ended = got == 0;
     return got > 0;
   }
   return false;
 }
 
-// The white space of "%s": space, \t, \n, \v, \f, \r.
-constexpr bool is_space(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
+// The white space of "%s": space, \t, \n, \v, \f, \r; one look-up settles it.
+constexpr auto space_table = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+    table[c] = true;
+  }
+  return table;
+}();
+
+bool is_space(char c) {
+  return space_table[static_cast<unsigned char>(c)];
+}
+
+// Nearly every byte of a token is above ' ', which a single comparison settles.
+bool is_above_space(char c) {
+  return static_cast<unsigned char>(c) > ' ';
 }
 
 // A token is its leading '0' characters, only counted (any number of them costs
@@ -144,6 +225,9 @@ struct token {
   uint64_t zeros = 0;
   std::string_view digits; // held characters; valid until the next read
   uint64_t length = 0;     // characters after the zeros; more than held if refused
+  // Worked out while scanning a short token that lies within one block.
+  bool value_known = false;
+  int64_t value = 0;
 };
 
 // Holds a token that runs across reads, up to what a conversion could use.
@@ -162,11 +246,26 @@ void take_piece(token &tok, const char *from, const char *to) {
   spill.append(from, count < room ? count : room);
 }
 
-const char *token_end(const char *from, const char *to) {
-  while (from < to && !is_space(*from)) {
+// Finds the end of the token at from, adding its characters to sum on the way:
+// one pass, so the loop's exit, which varies with every token, is paid once.
+// Relies on the space after the block: it stops there at the latest.
+const char *scan_token(const char *from, running_sum &sum) {
+  for (;;) {
+    while (is_above_space(*from)) {
+      sum.add(*from);
+      ++from;
+    }
+    if (is_space(*from)) {
+      return from;
+    }
+    sum.add(*from); // a control byte or NUL: part of the token
     ++from;
   }
-  return from;
+}
+
+const char *token_end(const char *from) {
+  running_sum unused;
+  return scan_token(from, unused);
 }
 
 // The rest of a token that reached the end of the block.
@@ -174,7 +273,7 @@ void read_spilled_token(token &tok, const char *start) {
   spill.clear();
   take_piece(tok, start, in_buf + in_end);
   while (refill()) {
-    const char *end = token_end(in_buf, in_buf + in_end);
+    const char *end = token_end(in_buf);
     take_piece(tok, in_buf, end);
     in_pos = static_cast<size_t>(end - in_buf);
     if (in_pos < in_end) {
@@ -199,12 +298,17 @@ bool read_token(token &tok) {
     }
   }
   const char *start = in_buf + in_pos;
-  const char *end = token_end(start, in_buf + in_end);
+  running_sum sum;
+  const char *end = scan_token(start, sum);
   if (end == in_buf + in_end) {
     read_spilled_token(tok, start);
     return true;
   }
   in_pos = static_cast<size_t>(end - in_buf);
+  if (static_cast<size_t>(end - start) <= max_short_length) {
+    tok.value_known = true;
+    tok.value = sum.value();
+  }
   const char *first = start;
   while (first < end && *first == '0') {
     ++first;
@@ -240,23 +344,13 @@ std::string quoted_start(const token &tok) {
 
 // ---- conversion --------------------------------------------------------------
 
-// Code as a signed 8-bit number, minus the code of '0': from -176 to 79.
-int character_value(char c) {
-  return static_cast<signed char>(c) - '0';
-}
-
-// Up to this length the running sum fits 64 bits: |sum| < 176 * 2^53 < 2^61.
-constexpr size_t max_short_length = 52;
-
-// Left to right, each character adds its value times its weight 2^k - 1.
+// A short numeral that ran across reads, summed once it is whole.
 int64_t short_running_sum(std::string_view digits) {
-  const int length = static_cast<int>(digits.size());
-  int64_t sum = 0;
-  for (int i = 0; i < length; ++i) {
-    int k = length - i;
-    sum += character_value(digits[i]) * ((int64_t{1} << k) - 1);
+  running_sum sum;
+  for (char c : digits) {
+    sum.add(c);
   }
-  return sum;
+  return sum.value();
 }
 
 // Exact value of a long numeral as sign and magnitude in base-2^32 limbs, lowest
@@ -329,7 +423,9 @@ std::string decimal_text(bool negative, std::vector<uint32_t> &magnitude) {
 
 // One numeral's line: its value, or a refusal on stderr when it is too long.
 void convert(const token &tok, uint64_t numeral) {
-  if (tok.length <= max_short_length) {
+  if (tok.value_known) {
+    put_int_line(tok.value);
+  } else if (tok.length <= max_short_length) {
     put_int_line(short_running_sum(tok.digits));
   } else if (tok.length <= max_converted_length) {
     std::vector<uint32_t> magnitude;
