@@ -247,6 +247,55 @@ TEST(treepost_reference, random_pairs_of_unequal_lengths) {
   expect_matches_reference(pairs, rng);
 }
 
+// Every preorder of eight distinct labels against one inorder: the trees, and
+// all the orders that are no tree's and must still be split.
+TEST(treepost_reference, every_order_of_eight_distinct_labels) {
+  std::mt19937 rng(8);
+  const std::string in = "ABCDEFGH";
+  std::string pre = in;
+  std::vector<std::pair<std::string, std::string>> pairs;
+  do {
+    pairs.push_back({pre, in});
+  } while (std::next_permutation(pre.begin(), pre.end()));
+  expect_matches_reference(pairs, rng);
+}
+
+// Trees of distinct labels of up to 70 nodes, across the 61 where the
+// program's shortcut for such trees stops, each pair either kept or with one
+// label swapped, replaced or repeated, or one label added.
+TEST(treepost_reference, distinct_label_trees_and_near_misses) {
+  std::mt19937 rng(61);
+  const std::string every_byte = all_bytes_but_white_space();
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (int i = 0; i < 6000; ++i) {
+    std::string labels = every_byte;
+    std::shuffle(labels.begin(), labels.end(), rng);
+    const size_t size = 1 + rng() % 70;
+    const std::string in = labels.substr(0, size);
+    std::string pre;
+    random_tree(in, 0, in.size(), rng, pre);
+    pairs.push_back({pre, in});
+    std::string &changed = rng() % 2 == 0 ? pairs.back().first : pairs.back().second;
+    const size_t at = rng() % size;
+    switch (i % 5) {
+    case 0: // unchanged
+      break;
+    case 1:
+      std::swap(changed[at], changed[rng() % size]);
+      break;
+    case 2:
+      changed[at] = labels[size + rng() % 10];
+      break;
+    case 3:
+      changed[at] = changed[rng() % size];
+      break;
+    default:
+      changed += labels[rng() % (size + 1)];
+    }
+  }
+  expect_matches_reference(pairs, rng);
+}
+
 // Tokens far beyond 31 bytes, with every byte value as a label and with few
 // labels (many repeats), mixed with short ones so each pair starts afresh.
 TEST(treepost_reference, long_tokens) {

@@ -36,11 +36,14 @@ void complain(const std::string &what, const std::string &where) {
 // ---- Input: pairs of tokens, parsed in place in large blocks ----
 
 constexpr size_t read_block_size = 1 << 16;
+// Bytes kept free past the read area, so that a word read that starts before
+// the end of the input stays inside the buffer.
+constexpr size_t word_slack = 8;
 
 // The bytes of the pair being read stay together at the front of the buffer,
 // which grows only when one pair is longer than it.
 struct token_reader {
-  std::vector<char> bytes = std::vector<char>(read_block_size);
+  std::vector<char> bytes = std::vector<char>(read_block_size + word_slack);
   size_t kept = 0; // bytes[kept..end) are still needed
   size_t at = 0;   // next byte to look at
   size_t end = 0;
@@ -67,12 +70,13 @@ bool refill(token_reader &input) {
     input.end = keep;
     input.kept = 0;
   }
-  if (input.bytes.size() - keep < read_block_size / 2) {
-    input.bytes.resize(input.bytes.size() * 2);
+  const size_t room = input.bytes.size() - word_slack;
+  if (room - keep < read_block_size / 2) {
+    input.bytes.resize(room * 2 + word_slack);
   }
   for (;;) {
     const ssize_t got = read(STDIN_FILENO, input.bytes.data() + input.end,
-                             input.bytes.size() - input.end);
+                             input.bytes.size() - word_slack - input.end);
     if (got > 0) {
       input.end += static_cast<size_t>(got);
       return true;
@@ -103,25 +107,38 @@ bool skip_space(token_reader &input) {
   }
 }
 
-// Whether one of the eight bytes in word is below 0x21, as every white-space
-// byte is: a word without one needs no byte-by-byte look.
-bool may_hold_space(uint64_t word) {
+// The high bit of each byte of word that is white space: its low seven bits
+// are a blank or lie in tab..carriage return, and its high bit is clear. No
+// sum carries from one byte into the next, so every mark is exact.
+uint64_t space_marks(uint64_t word) {
   constexpr uint64_t ones = 0x0101010101010101;
-  return ((word - 0x21 * ones) & ~word & 0x80 * ones) != 0;
+  constexpr uint64_t highs = 0x80 * ones;
+  const uint64_t low7 = word & ~highs;
+  const uint64_t from_tab = (low7 + (0x80 - '\t') * ones) & highs;
+  const uint64_t past_cr = (low7 + (0x80 - '\r' - 1) * ones) & highs;
+  const uint64_t not_blank = ((low7 ^ ' ' * ones) + 0x7f * ones) & highs;
+  return ((from_tab & ~past_cr) | (not_blank ^ highs)) & ~word & highs;
 }
 
-// Position of the first white-space byte in bytes[from, to), or to.
+// Index of the first byte of a word, in memory order, that marks has marked.
+size_t first_marked(uint64_t marks) {
+  const int bit = std::endian::native == std::endian::little ? std::countr_zero(marks)
+                                                             : std::countl_zero(marks);
+  return static_cast<size_t>(bit / 8);
+}
+
+// Position of the first white-space byte in bytes[from, to), or to. Reads
+// whole words, up to seven bytes past to, which the buffer's slack holds.
 size_t find_space(const char *bytes, size_t from, size_t to) {
-  for (uint64_t word; from + 8 <= to; from += 8) {
+  for (; from < to; from += 8) {
+    uint64_t word;
     std::memcpy(&word, bytes + from, 8);
-    if (may_hold_space(word)) {
-      break;
+    const uint64_t marks = space_marks(word);
+    if (marks != 0) {
+      return std::min(from + first_marked(marks), to);
     }
   }
-  while (from < to && !is_space(bytes[from])) {
-    ++from;
-  }
-  return from;
+  return to;
 }
 
 // Advances past the token at hand; false when a read fails inside it.
@@ -186,7 +203,28 @@ struct subtree {
   size_t post_end;
 };
 
+// Bits of the shortcut's mask of inorder positions: 0..n-1 for positions, n
+// for the inorder's end, 62 for labels missing from the inorder, and 63 stays
+// set so that every scan to the right finds a bit.
+constexpr size_t shortcut_limit = 61;
+constexpr uint8_t missing_place = 62;
+constexpr uint64_t scan_guard = uint64_t{1} << 63;
+constexpr size_t shortcut_room = 64; // the stretch of output the shortcut may write
+
+// What the shortcut keeps between pairs, so that no pair clears it.
+struct shortcut_scratch {
+  shortcut_scratch() {
+    places.fill(missing_place);
+  }
+  // Each byte's inorder position, missing_place between pairs.
+  std::array<uint8_t, 256> places;
+  // Entry i + 1 holds the right turns on the path to the node at inorder
+  // position i, so entry s is the node just left of a span that starts at s.
+  std::array<uint8_t, 65> right_turns_before{};
+};
+
 struct pair_workspace {
+  shortcut_scratch shortcut;
   inorder_index index;
   std::unique_ptr<subtree[]> parts; // stands in for the recursion's call stack
   size_t parts_room = 0;
@@ -249,6 +287,103 @@ size_t find(std::string_view pre, const subtree &tree, const inorder_index &inde
   return hit != last && *hit < tree.in_end ? *hit - tree.in_begin : not_found;
 }
 
+// ---- A shortcut for pairs that are the traversals of one tree ----
+
+// When the inorder's labels are distinct and the preorder holds the same ones,
+// each root occurs once in the whole inorder, so find can only land there. If
+// the two tokens are moreover the traversals of one tree, every root lies
+// inside its part and the splitting writes that tree's postorder, which
+// tree_postorder writes in one pass instead. Any other pair is split.
+
+// Records where each inorder label is. A repeated label keeps its last
+// place, and leaves an earlier place that no preorder label can fill.
+void place_labels(std::string_view in, shortcut_scratch &scratch) {
+  for (size_t i = 0; i < in.size(); ++i) {
+    scratch.places[static_cast<unsigned char>(in[i])] = static_cast<uint8_t>(i);
+  }
+}
+
+void clear_places(std::string_view in, shortcut_scratch &scratch) {
+  for (unsigned char c : in) {
+    scratch.places[c] = missing_place;
+  }
+}
+
+// Index of the lowest set bit of a mask whose bit 63 is set.
+unsigned lowest_bit(uint64_t mask) {
+  // Saying so again spares the compiler's check for a zero mask.
+  return static_cast<unsigned>(std::countr_zero(mask | uint64_t{1} << 63));
+}
+
+// Writes the postorder of the tree with preorder pre and the inorder whose
+// label places the scratch holds; false when no tree has these traversals.
+// Node p of the preorder, at inorder position q, spans the inorder between
+// the nearest earlier preorder nodes on either side of q; its postorder place
+// is the end of that span less one, less the right turns on its path from the
+// root. The pair is a tree's traversals exactly when the positions, read in
+// preorder, are a binary search tree's preorder over 0..n-1: each position
+// taken once, and none left of the previous node's span (the stack check for
+// such a preorder), which holds exactly when each span ends at or past the
+// previous node. Each label's place is cleared as it is read. The loop has no
+// branch that depends on the tree's shape, and a pair that fails writes only
+// inside post[0..shortcut_room).
+bool tree_postorder(std::string_view pre, shortcut_scratch &scratch, char *post) {
+  const size_t n = pre.size();
+  auto take_place = [&scratch](char label) {
+    uint8_t &place = scratch.places[static_cast<unsigned char>(label)];
+    const unsigned q = place;
+    place = missing_place; // a label read twice now fails
+    return q;
+  };
+  // The root ends the postorder and has no right turns.
+  unsigned last_q = take_place(pre[0]);
+  unsigned last_turns = 0;
+  post[n - 1] = pre[0];
+  scratch.right_turns_before[last_q + 1] = 0;
+  // The earlier nodes' positions, and the same mirrored (position u at bit
+  // 62 - u, bit 63 standing for position -1), so that the nearest ones on
+  // both sides are found by counting trailing zeros, cheaper than leading.
+  uint64_t earlier = uint64_t{1} << n | scan_guard | uint64_t{1} << last_q;
+  uint64_t mirrored = uint64_t{1} << 63 | (uint64_t{1} << 62) >> last_q;
+  unsigned out_of_order = 0; // its high bit is set once a span ends too soon
+  for (size_t p = 1; p < n; ++p) {
+    const char label = pre[p];
+    const unsigned q = take_place(label);
+    const uint64_t bit = uint64_t{1} << q;
+    const uint64_t mirrored_bit = (uint64_t{1} << 62) >> q;
+    const unsigned start = 63 - lowest_bit(mirrored & ~(mirrored_bit - 1));
+    const unsigned end = lowest_bit(earlier & ~(bit - 1));
+    out_of_order |= end - last_q;
+    // A right child hangs from the node just left of its span, a left child
+    // from the node before it in the preorder.
+    const unsigned parent_turns = scratch.right_turns_before[start] + 1u;
+    const unsigned turns = q > last_q ? parent_turns : last_turns;
+    scratch.right_turns_before[q + 1] = static_cast<uint8_t>(turns);
+    post[(end - 1 - turns) & (shortcut_room - 1)] = label;
+    earlier |= bit;
+    mirrored |= mirrored_bit;
+    last_q = q;
+    last_turns = turns;
+  }
+  return earlier == (((uint64_t{2} << n) - 1) | scan_guard) && (out_of_order >> 31) == 0;
+}
+
+// Checks the pair for the shortcut and, when it applies, writes the
+// postorder to post[0..pre.size()). Post has room for shortcut_room bytes,
+// which a pair that fails may have scribbled on.
+bool postorder_by_shortcut(std::string_view pre, std::string_view in,
+                           shortcut_scratch &scratch, char *post) {
+  if (pre.empty() || pre.size() != in.size() || pre.size() > shortcut_limit) {
+    return false;
+  }
+  place_labels(in, scratch);
+  if (!tree_postorder(pre, scratch, post)) {
+    clear_places(in, scratch);
+    return false;
+  }
+  return true;
+}
+
 // Takes the last part off the stack.
 subtree pop_part(subtree *parts, size_t &count) {
   // Field by field: a whole-struct copy compiles to wide loads of the narrow
@@ -264,23 +399,25 @@ subtree pop_part(subtree *parts, size_t &count) {
 }
 
 // Writes the postorder of pre and in into post[0..pre.size()), with
-// post[pre.size()] as a spare byte. A preorder of one label prints it; a
-// longer one is split around the root's first occurrence in its inorder and
-// prints its left part, its right part, then its root. Each part's postorder
-// has its own stretch of the output, ending with the part's root, so a split
-// writes the roots of both its parts at once and keeps only the parts of two
-// labels or more for later: a stack in place of the recursion. False when a
-// root is missing from its inorder or lies at or past the end of its
-// preorder; post then holds a partial answer.
+// post[pre.size()] as a spare byte and room for shortcut_room bytes in all. A
+// preorder of one label prints it; a longer one is split around the root's
+// first occurrence in its inorder and prints its left part, its right part,
+// then its root. Each part's postorder has its own stretch of the output,
+// ending with the part's root, so a split writes the roots of both its parts
+// at once and keeps only the parts of two labels or more for later: a stack
+// in place of the recursion. Pairs that are a tree's traversals take the
+// shortcut instead. False when a root is missing from its inorder or lies at
+// or past the end of its preorder; post then holds a partial answer.
 bool recovertree(std::string_view pre, std::string_view in, pair_workspace &work,
                  char *post) {
+  if (pre.empty() || postorder_by_shortcut(pre, in, work.shortcut, post)) {
+    return true;
+  }
   if (work.parts_room < pre.size() + 2) { // more than the parts there can be
     work.parts_room = pre.size() + 2;
     work.parts.reset(new subtree[work.parts_room]);
   }
-  if (pre.empty()) {
-    return true;
-  }
+  build_index(pre, in, work.index);
   subtree *const parts = work.parts.get();
   const size_t spare = pre.size();
   post[pre.size() - 1] = pre[0];
@@ -314,11 +451,26 @@ bool recovertree(std::string_view pre, std::string_view in, pair_workspace &work
 
 constexpr size_t flush_threshold = 1 << 16;
 
+// The answers not yet written: bytes[0..used). The bytes past used are room
+// for the next line, so a line is written in place and never copied.
+struct output_buffer {
+  std::vector<char> bytes = std::vector<char>(flush_threshold + 2 * shortcut_room);
+  size_t used = 0;
+};
+
+// Where the next line goes, with room for at least size bytes.
+char *line_room(output_buffer &out, size_t size) {
+  if (out.bytes.size() - out.used < size) {
+    out.bytes.resize(out.used + size);
+  }
+  return out.bytes.data() + out.used;
+}
+
 // Writes all of out and empties it; false (errno set) when a write fails.
-bool flush(std::string &out) {
+bool flush(output_buffer &out) {
   size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t wrote = write(STDOUT_FILENO, out.data() + done, out.size() - done);
+  while (done < out.used) {
+    const ssize_t wrote = write(STDOUT_FILENO, out.bytes.data() + done, out.used - done);
     if (wrote < 0 && errno == EINTR) {
       continue;
     }
@@ -330,22 +482,22 @@ bool flush(std::string &out) {
     }
     done += static_cast<size_t>(wrote);
   }
-  out.clear();
+  out.used = 0;
   return true;
 }
 
 // Adds one pair's line to out: its postorder, or nothing when the pair is not
 // one that the splitting can follow.
 void answer_pair(std::string_view pre, std::string_view in, uint64_t pair,
-                 pair_workspace &work, std::string &out) {
-  const size_t line_start = out.size();
-  out.resize(line_start + pre.size() + 1); // the spare byte becomes the newline
-  build_index(pre, in, work.index);
-  if (!recovertree(pre, in, work, out.data() + line_start)) {
-    out.resize(line_start + 1);
+                 pair_workspace &work, output_buffer &out) {
+  char *const line = line_room(out, std::max(pre.size() + 1, shortcut_room));
+  size_t length = pre.size();
+  if (!recovertree(pre, in, work, line)) {
+    length = 0;
     complain("not a consistent pair of traversals", "pair " + std::to_string(pair));
   }
-  out.back() = '\n';
+  line[length] = '\n';
+  out.used += length + 1;
 }
 
 int report_write_error() {
@@ -359,8 +511,7 @@ int report_write_error() {
 int main() {
   token_reader input;
   pair_workspace work;
-  std::string out;
-  out.reserve(flush_threshold + 64);
+  output_buffer out;
   for (uint64_t pair = 1;; ++pair) {
     std::string_view pre;
     std::string_view in;
@@ -372,7 +523,7 @@ int main() {
       break;
     }
     answer_pair(pre, in, pair, work, out);
-    if (out.size() >= flush_threshold && !flush(out)) {
+    if (out.used >= flush_threshold && !flush(out)) {
       return report_write_error();
     }
   }
