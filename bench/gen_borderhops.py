@@ -13,6 +13,8 @@ Cases:
 import random
 import sys
 
+import generator_cli
+
 TARGET_BYTES = 40_000_000
 REGIONS = 20
 LISTED = 19  # region 20 has no list of its own
@@ -94,12 +96,5 @@ def large(out):
 CASES = {"large": large}
 
 
-def main():
-    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
-        sys.stderr.write(__doc__)
-        sys.exit(2)
-    CASES[sys.argv[1]](sys.stdout.buffer)
-
-
 if __name__ == "__main__":
-    main()
+    sys.exit(generator_cli.run(__doc__, CASES, binary=True))

@@ -9,7 +9,8 @@ clock's range, signs, several times on one line.
 import random
 import sys
 
-CASES = ("large",)
+import generator_cli
+
 
 
 def time_text(rng):
@@ -40,15 +41,8 @@ def large(out):
     out.write("".join(lines))
 
 
-def main():
-    if len(sys.argv) == 2 and sys.argv[1] in ("-h", "--help"):
-        sys.stdout.write(__doc__)
-        return
-    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
-        sys.stderr.write(__doc__)
-        sys.exit(2)
-    large(sys.stdout)
+CASES = {"large": large}
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generator_cli.run(__doc__, CASES))

@@ -12,6 +12,8 @@ Seeded: the same bytes on every run.
 import random
 import sys
 
+import generator_cli
+
 
 def height(rng):
     kind = rng.random()
@@ -39,16 +41,5 @@ def large(out):
 CASES = {"large": large}
 
 
-def main():
-    if len(sys.argv) == 2 and sys.argv[1] in ("-h", "--help"):
-        sys.stdout.write(__doc__)
-        return 0
-    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
-        sys.stderr.write(__doc__)
-        return 2
-    CASES[sys.argv[1]](sys.stdout)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(generator_cli.run(__doc__, CASES))

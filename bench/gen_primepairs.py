@@ -14,6 +14,8 @@ Cases:
 import random
 import sys
 
+import generator_cli
+
 TOP = 2**64 - 1
 COUNT = 4_000_000
 
@@ -54,12 +56,5 @@ def large(out):
 CASES = {"large": large}
 
 
-def main():
-    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
-        sys.stderr.write(__doc__)
-        sys.exit(2)
-    large(sys.stdout)
-
-
 if __name__ == "__main__":
-    main()
+    sys.exit(generator_cli.run(__doc__, CASES))

@@ -12,7 +12,8 @@ Cases:
 import random
 import sys
 
-CASES = ("large", "long_100000")
+import generator_cli
+
 
 
 def numeral(rng):
@@ -48,12 +49,8 @@ def long_100000(out):
     out.write("1" + "".join(rng.choices("012", k=99_999)) + "\n0\n")
 
 
-def main():
-    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
-        sys.stderr.write(__doc__)
-        sys.exit(2)
-    globals()[sys.argv[1]](sys.stdout)
+CASES = {"large": large, "long_100000": long_100000}
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generator_cli.run(__doc__, CASES))

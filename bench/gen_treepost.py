@@ -18,6 +18,8 @@ Seeded: the same bytes on every run.
 import random
 import sys
 
+import generator_cli
+
 LARGE_BYTES = 30_000_000
 CANONICAL = "".join(chr(0x41 + i) for i in range(31))  # inorder of a drawn shape
 LETTERS_AND_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
@@ -128,16 +130,5 @@ def chain(out):
 CASES = {"large": large, "long_1000000": long_pair, "chain_1000000": chain}
 
 
-def main():
-    if len(sys.argv) == 2 and sys.argv[1] in ("-h", "--help"):
-        sys.stdout.write(__doc__)
-        return 0
-    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
-        sys.stderr.write(__doc__)
-        return 2
-    CASES[sys.argv[1]](sys.stdout)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(generator_cli.run(__doc__, CASES))

@@ -13,7 +13,8 @@ import random
 import re
 import sys
 
-CASES = ("large",)
+import generator_cli
+
 
 ONSETS = ["b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "r", "s", "t",
           "v", "w", "z", "br", "ch", "cl", "dr", "fl", "gr", "pl", "sh", "st", "th", "tr"]
@@ -86,14 +87,8 @@ def large(out):
     out.write("".join(chunk))
 
 
-def main():
-    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
-        sys.stderr.write(__doc__)
-        sys.stderr.write("usage: gen_versecheck.py {" + ",".join(CASES) + "}\n")
-        return 2
-    globals()[sys.argv[1]](sys.stdout)
-    return 0
+CASES = {"large": large}
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(generator_cli.run(__doc__, CASES))

@@ -21,7 +21,8 @@ import random
 import string
 import sys
 
-CASES = ("large", "two_10000", "two_20000")
+import generator_cli
+
 
 
 def make_vocabulary(rng, size):
@@ -136,12 +137,8 @@ def two_20000(sink):
     two_texts(sink, 20000, 3103)
 
 
-def main():
-    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
-        sys.stderr.write(__doc__)
-        sys.exit(2)
-    globals()[sys.argv[1]](sys.stdout)
+CASES = {"large": large, "two_10000": two_10000, "two_20000": two_20000}
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generator_cli.run(__doc__, CASES))
