@@ -64,8 +64,11 @@ size_t in_pos = 0;
 size_t in_end = 0;
 bool in_eof = false;
 
+void answer_batch();
+
 [[noreturn]] void fail_read(int error) {
-  flush_output(); // answers given so far are not lost
+  answer_batch(); // cases read whole before the error are not lost
+  flush_output();
   report(std::string("cannot read input, standard input (") + std::strerror(error) + ")");
   std::exit(1);
 }
@@ -101,9 +104,8 @@ bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Skips white space; false when the input ends first. This and the plain
-// decimal below are the per-byte road: inlined where numbers are read.
-[[gnu::always_inline]] inline bool skip_space() {
+// Skips white space, refilling the block; false when the input ends first.
+bool skip_space() {
   for (;;) {
     while (is_space(in_buf[in_pos])) {
       ++in_pos;
@@ -144,12 +146,13 @@ std::string_view take_token(std::string &spill) {
 // Plain decimals ("23", "-7.5") with at most 19 digits whose value fits in 53
 // bits, and at most 22 of them after the point: one correctly rounded division
 // of two exact doubles gives what strtod gives (Clinger's fast path). Parses in
-// place; false, with nothing taken, for any other token or one cut by the block end.
-[[gnu::always_inline]] inline bool take_plain_decimal(double &value) {
+// place from `pos`; false, with nothing taken, for any other token or one cut by
+// the block end.
+[[gnu::always_inline]] inline bool take_plain_decimal(size_t &pos, double &value) {
   static const double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const char *at = in_buf + in_pos;
+  const char *at = in_buf + pos;
   bool negative = *at == '-';
   if (*at == '-' || *at == '+') {
     ++at;
@@ -178,7 +181,7 @@ std::string_view take_token(std::string &spill) {
     magnitude = magnitude / powers_of_ten[fraction_digits];
   }
   value = negative ? -magnitude : magnitude;
-  in_pos = static_cast<size_t>(at - in_buf);
+  pos = static_cast<size_t>(at - in_buf);
   return true;
 }
 
@@ -202,15 +205,35 @@ take_other_number(double &value, std::string_view &bad_token, std::string &spill
   return parse_number(bad_token, value) ? read_status::number : read_status::malformed;
 }
 
-// Reads the next number; on `malformed`, `bad_token` holds the offending token.
-read_status next_number(double &value, std::string_view &bad_token, std::string &spill) {
+// The whole road from the shared read position: refills, and tokens the fast
+// road refused.
+[[gnu::noinline]] read_status
+next_number_slowly(double &value, std::string_view &bad_token, std::string &spill) {
   if (!skip_space()) {
     return read_status::end_of_input;
   }
-  if (take_plain_decimal(value)) {
+  if (take_plain_decimal(in_pos, value)) {
     return read_status::number;
   }
   return take_other_number(value, bad_token, spill);
+}
+
+// Reads the next number; on `malformed`, `bad_token` holds the offending token.
+// `pos` is the caller's copy of the read position, kept in a register while a
+// batch is read (a global would go through memory for every number); only
+// the slow road works on the shared one.
+[[gnu::always_inline]] inline read_status
+next_number(size_t &pos, double &value, std::string_view &bad_token, std::string &spill) {
+  while (is_space(in_buf[pos])) {
+    ++pos;
+  }
+  if (pos < in_end && take_plain_decimal(pos, value)) {
+    return read_status::number;
+  }
+  in_pos = pos;
+  read_status status = next_number_slowly(value, bad_token, spill);
+  pos = in_pos;
+  return status;
 }
 
 // ---- Case logic -------------------------------------------------------------
@@ -223,19 +246,32 @@ struct verdict {
 };
 
 // The day loop, one double operation per step in this order: lower the climb
-// (from day 2), clamp it at 0, climb, test success, slide, test failure. A day
-// that repeats the previous day's climb and height repeats for ever (+0 and -0
-// differ only in sign, which no later sum or test can see), so it ends the case
-// as "no result"; a NaN height can never pass either test.
+// (from day 2), clamp it at 0, climb, test success, slide, test failure. Day 1
+// is taken apart, so the loop tests no day number but its bound. A day that
+// repeats the previous day's climb and height repeats for ever (+0 and -0
+// differ only in sign, which no later sum or test can see), so it ends the
+// case as "no result"; a NaN height can never pass either test.
 verdict climb_days(double goal, double climb, double slide, double fatigue_percent) {
   const double fatigue_step = climb * fatigue_percent / 100;
+  if (climb < 0) {
+    climb = 0;
+  }
   double height = 0;
-  double last_climb = 0;
-  double last_height = 0;
-  for (long day = 1;; ++day) {
-    if (day != 1) {
-      climb = climb - fatigue_step;
-    }
+  height = height + climb; // 0 + -0 is +0: the sum is kept
+  if (height > goal) {
+    return {outcome::success, 1};
+  }
+  height = height - slide;
+  if (height < 0) {
+    return {outcome::failure, 1};
+  }
+  if (std::isnan(height)) {
+    return {outcome::no_result, 1};
+  }
+  for (long day = 2; day <= max_days; ++day) {
+    const double last_climb = climb;
+    const double last_height = height;
+    climb = climb - fatigue_step;
     if (climb < 0) {
       climb = 0;
     }
@@ -247,20 +283,22 @@ verdict climb_days(double goal, double climb, double slide, double fatigue_perce
     if (height < 0) {
       return {outcome::failure, day};
     }
-    if (std::isnan(height) || day == max_days ||
-        (day != 1 && climb == last_climb && height == last_height)) {
+    if (std::isnan(height) || (climb == last_climb && height == last_height)) {
       return {outcome::no_result, day};
     }
-    last_climb = climb;
-    last_height = height;
   }
+  return {outcome::no_result, max_days};
 }
 
-// Writes the day as "%.0f" writes a whole number.
+// Writes the day as "%.0f" writes a whole number; most cases end within a week.
 char *put_day(char *at, long day) {
+  if (day < 10) {
+    *at++ = static_cast<char>('0' + day);
+    return at;
+  }
   char digits[20];
   size_t len = 0;
-  for (auto rest = static_cast<unsigned long>(day); len == 0 || rest > 0; rest /= 10) {
+  for (auto rest = static_cast<unsigned long>(day); rest > 0; rest /= 10) {
     digits[len++] = static_cast<char>('0' + rest % 10);
   }
   while (len > 0) {
@@ -269,21 +307,20 @@ char *put_day(char *at, long day) {
   return at;
 }
 
-void print_verdict(const verdict &v) {
+constexpr size_t longest_line = 17 + 20 + 1;
+
+// Writes the verdict's line at `at`, which has room for the longest line;
+// returns the end of the line.
+char *put_verdict(char *at, const verdict &v) {
   // Padded to one length, so every head is copied with one fixed-size move.
   static constexpr char heads[][18] = {"success on day  ", "failure on day  ",
                                        "no result on day "};
   static constexpr size_t head_lengths[] = {15, 15, 17};
-  constexpr size_t longest_line = 17 + 20 + 1;
-  if (out_len + longest_line > sizeof out_buf) {
-    flush_output();
-  }
   int how = static_cast<int>(v.how);
-  char *at = out_buf + out_len;
   std::memcpy(at, heads[how], 17);
   at = put_day(at + head_lengths[how], v.day);
   *at++ = '\n';
-  out_len = static_cast<size_t>(at - out_buf);
+  return at;
 }
 
 // ---- Diagnostics ------------------------------------------------------------
@@ -326,38 +363,107 @@ std::string quoted(std::string_view token) {
   stop_at_fault("not a number " + quoted(token) + " for the " + name, case_number);
 }
 
-// Reads one number of a case after its goal height.
-double read_value(const char *name, long case_number, std::string &spill) {
-  double value = 0;
-  std::string_view token;
-  read_status status = next_number(value, token, spill);
-  if (status != read_status::number) {
-    stop_at_bad_number(status, name, token, case_number);
+// ---- Cases in batches ---------------------------------------------------------
+
+// Cases are read a batch at a time and then answered together: the read
+// position stays in a register for a whole batch, and room in the output is
+// made once per batch. A fault or a read error answers the batch first.
+constexpr size_t batch_size = 256;
+
+struct climb_case {
+  double goal;
+  double climb;
+  double slide;
+  double fatigue_percent;
+};
+
+// Why a read stopped short of a whole case.
+struct read_fault {
+  read_status status = read_status::number;
+  const char *name = nullptr; // the number that was missing or malformed
+  std::string_view token;     // a malformed token; lasts until the next read
+};
+
+enum class case_read { complete, run_ended, fault };
+
+// Reads one number of a case; false, with `fault` set, when it is not there.
+[[gnu::always_inline]] inline bool read_value(size_t &pos, double &value,
+                                              const char *name, read_fault &fault,
+                                              std::string &spill) {
+  read_status status = next_number(pos, value, fault.token, spill);
+  if (status == read_status::number) {
+    return true;
   }
-  return value;
+  fault.status = status;
+  fault.name = name;
+  return false;
+}
+
+// Reads the next case: its goal height alone, then unless that is the
+// terminator 0 (nothing after it is read), the other three numbers.
+[[gnu::always_inline]] inline case_read read_case(size_t &pos, climb_case &c,
+                                                  read_fault &fault, std::string &spill) {
+  if (!read_value(pos, c.goal, "goal height", fault, spill)) {
+    // the input may end between cases
+    return fault.status == read_status::end_of_input ? case_read::run_ended
+                                                     : case_read::fault;
+  }
+  if (c.goal == 0) {
+    return case_read::run_ended;
+  }
+  bool whole = read_value(pos, c.climb, "climb", fault, spill) &&
+               read_value(pos, c.slide, "slide", fault, spill) &&
+               read_value(pos, c.fatigue_percent, "fatigue percent", fault, spill);
+  return whole ? case_read::complete : case_read::fault;
+}
+
+climb_case batch[batch_size];
+size_t batch_count = 0; // the complete cases in `batch`, not yet answered
+
+// Fills the batch with complete cases, up to its size; returns why it stopped
+// (`complete`: the batch is full).
+case_read read_batch(read_fault &fault, std::string &spill) {
+  size_t pos = in_pos;
+  case_read got = case_read::complete;
+  while (batch_count < batch_size && (got = read_case(pos, batch[batch_count], fault,
+                                                      spill)) == case_read::complete) {
+    ++batch_count;
+  }
+  in_pos = pos;
+  return got;
+}
+
+// Answers the batch and empties it. Room for all its lines is made once, so
+// each line is written without a test.
+void answer_batch() {
+  static_assert(batch_size * longest_line <= sizeof out_buf);
+  if (out_len + batch_count * longest_line > sizeof out_buf) {
+    flush_output();
+  }
+  char *at = out_buf + out_len;
+  for (size_t i = 0; i < batch_count; ++i) {
+    const climb_case &c = batch[i];
+    at = put_verdict(at, climb_days(c.goal, c.climb, c.slide, c.fatigue_percent));
+  }
+  out_len = static_cast<size_t>(at - out_buf);
+  batch_count = 0;
 }
 
 } // namespace
 
 int main() {
   std::string spill;
-  for (long case_number = 1;; ++case_number) {
-    double goal = 0;
-    std::string_view token;
-    read_status status = next_number(goal, token, spill);
-    if (status == read_status::end_of_input) {
-      break; // the input may end between cases
+  for (long case_number = 1;;) {
+    read_fault fault;
+    case_read got = read_batch(fault, spill);
+    case_number += static_cast<long>(batch_count);
+    answer_batch(); // every complete case is answered before a fault
+    if (got == case_read::fault) {
+      stop_at_bad_number(fault.status, fault.name, fault.token, case_number);
     }
-    if (status == read_status::malformed) {
-      stop_at_bad_number(status, "goal height", token, case_number);
+    if (got == case_read::run_ended) {
+      break;
     }
-    if (goal == 0) {
-      break; // the terminator: nothing after it is read
-    }
-    double climb = read_value("climb", case_number, spill);
-    double slide = read_value("slide", case_number, spill);
-    double fatigue_percent = read_value("fatigue percent", case_number, spill);
-    print_verdict(climb_days(goal, climb, slide, fatigue_percent));
   }
   flush_output();
   return 0;
