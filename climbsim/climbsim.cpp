@@ -2,6 +2,7 @@
 // percent) until a goal height of 0 and prints, per case, the day the climber
 // gets above the goal, the day a night's slide takes them below 0, or "no result".
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -368,7 +369,7 @@ std::string quoted(std::string_view token) {
 // Cases are read a batch at a time and then answered together: the read
 // position stays in a register for a whole batch, and room in the output is
 // made once per batch. A fault or a read error answers the batch first.
-constexpr size_t batch_size = 256;
+constexpr size_t batch_size = 1024;
 
 struct climb_case {
   double goal;
@@ -433,6 +434,89 @@ case_read read_batch(read_fault &fault, std::string &spill) {
   return got;
 }
 
+// ---- Days of a whole batch --------------------------------------------------
+
+// Where a case ends is a coin toss for the branch predictor, so the batch is
+// walked a day at a time: each pass takes one day of every case still going,
+// with no branch on its outcome, and keeps the survivors. Each case goes
+// through climb_days' steps in its order. The passes skip the "no result" test:
+// a day that repeats the last one, or a NaN height, can never end in success or
+// failure, so such a case outlasts the passes and climb_days, run from the
+// start, answers it (and the rare long case) exactly.
+constexpr long batch_pass_days = 128;
+
+struct climb_state {
+  double climb;
+  double height;
+  double fatigue_step;
+};
+
+climb_state states[batch_size];
+verdict verdicts[batch_size];
+uint16_t going[batch_size]; // the cases still going, in batch order
+static_assert(batch_size <= UINT16_MAX);
+
+// `x < 0 ? 0 : x` (NaN and -0 kept) without a branch: the clamp comes and goes
+// as a climb wears down, which a predictor cannot follow.
+inline double without_negative(double x) {
+  uint64_t keep = -static_cast<uint64_t>(!(x < 0)); // all bits keep x; none give +0
+  return std::bit_cast<double>(std::bit_cast<uint64_t>(x) & keep);
+}
+
+// Day 1 of every case in the batch; returns how many are still going.
+size_t first_day_of_batch() {
+  size_t kept = 0;
+  for (size_t i = 0; i < batch_count; ++i) {
+    const climb_case &c = batch[i];
+    climb_state &s = states[i];
+    s.fatigue_step = c.climb * c.fatigue_percent / 100;
+    s.climb = without_negative(c.climb);
+    double height = 0;
+    height = height + s.climb;
+    bool up = height > c.goal;
+    height = height - c.slide;
+    bool down = height < 0;
+    s.height = height;
+    verdicts[i] = {up ? outcome::success : outcome::failure, 1};
+    going[kept] = static_cast<uint16_t>(i);
+    kept += !(up || down);
+  }
+  return kept;
+}
+
+// Day `day` of the `count` cases still going; returns how many go on.
+size_t next_day_of_batch(long day, size_t count) {
+  size_t kept = 0;
+  for (size_t k = 0; k < count; ++k) {
+    size_t i = going[k];
+    const climb_case &c = batch[i];
+    climb_state &s = states[i];
+    double climb = without_negative(s.climb - s.fatigue_step);
+    double height = s.height + climb;
+    bool up = height > c.goal;
+    height = height - c.slide;
+    bool down = height < 0;
+    s.climb = climb;
+    s.height = height;
+    verdicts[i] = {up ? outcome::success : outcome::failure, day};
+    going[kept] = static_cast<uint16_t>(i);
+    kept += !(up || down);
+  }
+  return kept;
+}
+
+// The verdict of every case in the batch, in `verdicts`.
+void climb_batch() {
+  size_t count = first_day_of_batch();
+  for (long day = 2; day <= batch_pass_days && count > 0; ++day) {
+    count = next_day_of_batch(day, count);
+  }
+  for (size_t k = 0; k < count; ++k) {
+    const climb_case &c = batch[going[k]];
+    verdicts[going[k]] = climb_days(c.goal, c.climb, c.slide, c.fatigue_percent);
+  }
+}
+
 // Answers the batch and empties it. Room for all its lines is made once, so
 // each line is written without a test.
 void answer_batch() {
@@ -440,10 +524,10 @@ void answer_batch() {
   if (out_len + batch_count * longest_line > sizeof out_buf) {
     flush_output();
   }
+  climb_batch();
   char *at = out_buf + out_len;
   for (size_t i = 0; i < batch_count; ++i) {
-    const climb_case &c = batch[i];
-    at = put_verdict(at, climb_days(c.goal, c.climb, c.slide, c.fatigue_percent));
+    at = put_verdict(at, verdicts[i]);
   }
   out_len = static_cast<size_t>(at - out_buf);
   batch_count = 0;
