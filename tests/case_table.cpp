@@ -38,7 +38,8 @@ std::string first_difference(const std::string &expected, const std::string &act
          escaped(actual.substr(from, 120));
 }
 
-void expect_stderr(const std::string &program, const io_case &row, const std::string &err) {
+void expect_stderr(const std::string &program, const io_case &row,
+                   const std::string &err) {
   if (row.err == diagnostic::none) {
     EXPECT_EQ(err, "") << "stderr should be empty";
     return;

@@ -16,8 +16,8 @@ struct run_options {
 struct run_result {
   std::string out;
   std::string err;
-  int status = -1;         // exit status, or 128 + signal number
-  bool timed_out = false;  // killed at the time limit
+  int status = -1;        // exit status, or 128 + signal number
+  bool timed_out = false; // killed at the time limit
 };
 
 // Full path of a built program, e.g. program_path("wordlcs").
