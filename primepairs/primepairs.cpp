@@ -230,7 +230,7 @@ token next_token() {
 }
 
 // Quotes a token's kept bytes as one printable line: at most quote_limit bytes, then
-// "...", with bytes below 0x20 or from 0x7f up written as \xHH.
+// "..." inside the quotes, with bytes below 0x20 or from 0x7f up written as \xHH.
 void quote_token(const token &t, char *out) {
   std::size_t o = 0;
   out[o++] = '"';
@@ -243,11 +243,11 @@ void quote_token(const token &t, char *out) {
       out[o++] = static_cast<char>(c);
     }
   }
-  out[o++] = '"';
   if (t.text_length > quote_limit) {
     std::memcpy(out + o, "...", 3);
     o += 3;
   }
+  out[o++] = '"';
   out[o] = '\0';
 }
 

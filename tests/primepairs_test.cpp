@@ -21,7 +21,7 @@ const std::string wrong = "Goldbach's conjecture is wrong.\n";
 std::string shortened_quote(char c) {
   std::string quote = "\"";
   quote.append(40, c);
-  return quote + "\"...";
+  return quote + "...\"";
 }
 
 const io_case cases[] = {
