@@ -32,19 +32,8 @@ struct long_token_case {
   std::function<io_case()> make;
 };
 
-std::vector<std::string> built_programs() {
-  std::istringstream names(BUILT_PROGRAMS);
-  std::vector<std::string> programs;
-  for (std::string name; names >> name;) {
-    programs.push_back(name);
-  }
-  return programs;
-}
-
-bool is_built(const std::string &program) {
-  const std::vector<std::string> programs = built_programs();
-  return std::find(programs.begin(), programs.end(), program) != programs.end();
-}
+using filters_test::built_programs;
+using filters_test::is_built;
 
 const std::size_t ten_mb = 10 * 1000 * 1000;
 
@@ -502,16 +491,9 @@ TEST_P(read_error, is_reported_with_status_1) {
   const std::string program = GetParam();
   const std::string command =
       "exec '" + filters_test::program_path(program) + "' < / 2>&1 > /dev/null";
-  FILE *pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string err;
-  char buffer[256];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    err.append(buffer, got);
-  }
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status)) << filters_test::escaped(err);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const filters_test::run_result result = filters_test::run_shell(command);
+  const std::string &err = result.out;
+  EXPECT_EQ(result.status, 1);
   EXPECT_EQ(err, program + ": cannot read input, standard input (Is a directory)\n");
 }
 
@@ -541,16 +523,9 @@ TEST_P(huge_count, reserves_no_memory) {
   const std::string command = "printf '" + c.input + "' | (ulimit -v 262144; exec '" +
                               filters_test::program_path(c.program) +
                               "') 2>&1 > /dev/null";
-  FILE *pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string err;
-  char buffer[256];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    err.append(buffer, got);
-  }
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status)) << filters_test::escaped(err);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << filters_test::escaped(err);
+  const filters_test::run_result result = filters_test::run_shell(command);
+  const std::string &err = result.out;
+  EXPECT_EQ(result.status, 0) << filters_test::escaped(err);
   EXPECT_EQ(err.rfind(c.program + ": ", 0), 0u) << filters_test::escaped(err);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << filters_test::escaped(err);
 }

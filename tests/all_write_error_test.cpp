@@ -9,15 +9,6 @@
 
 namespace {
 
-std::vector<std::string> built_programs() {
-  std::istringstream names(BUILT_PROGRAMS);
-  std::vector<std::string> programs;
-  for (std::string name; names >> name;) {
-    programs.push_back(name);
-  }
-  return programs;
-}
-
 std::string example_input(const std::string &program) {
   std::ifstream file(std::string(EXAMPLE_DIR) + "/" + program + ".txt", std::ios::binary);
   std::ostringstream bytes;
@@ -44,7 +35,8 @@ TEST_P(write_error, full_disk_is_reported_with_status_1) {
       << filters_test::escaped(result.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(programs, write_error, testing::ValuesIn(built_programs()),
+INSTANTIATE_TEST_SUITE_P(programs, write_error,
+                         testing::ValuesIn(filters_test::built_programs()),
                          [](const testing::TestParamInfo<std::string> &info) {
                            return info.param;
                          });

@@ -1,7 +1,9 @@
 #include "program_runner.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -134,6 +136,35 @@ std::string read_fixture(const std::string &relative_path) {
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
+}
+
+std::vector<std::string> built_programs() {
+  std::istringstream names(BUILT_PROGRAMS);
+  std::vector<std::string> programs;
+  for (std::string name; names >> name;) {
+    programs.push_back(name);
+  }
+  return programs;
+}
+
+bool is_built(const std::string &program) {
+  const std::vector<std::string> programs = built_programs();
+  return std::find(programs.begin(), programs.end(), program) != programs.end();
+}
+
+run_result run_shell(const std::string &command) {
+  run_result result;
+  FILE *pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    throw std::runtime_error(std::string("popen: ") + std::strerror(errno));
+  }
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    result.out.append(buffer, got);
+  }
+  int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
 }
 
 run_result run_program(const std::string &program, const std::string &input,

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace filters_test {
 
@@ -25,6 +26,15 @@ std::string program_path(const std::string &program);
 
 // Bytes of a file under tests/fixtures, e.g. read_fixture("borderhops/map.txt").
 std::string read_fixture(const std::string &relative_path);
+
+// The programs this build made, in build order.
+std::vector<std::string> built_programs();
+bool is_built(const std::string &program);
+
+// Runs a shell command line; out holds what it wrote to its stdout, status is
+// its exit status or 128 + signal. For runs that need the shell (ulimit, a
+// file as stdin).
+run_result run_shell(const std::string &command);
 
 run_result run_program(const std::string &program, const std::string &input,
                        const run_options &options = {});
