@@ -1,0 +1,65 @@
+// Byte classes every reader agrees on, and the little-endian word access the
+// 8-byte fast paths are written for.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace textio {
+
+// The white space "%d" and "%s" skip: space, tab, newline, vertical tab, form
+// feed and carriage return. A table, as the test runs for nearly every byte.
+inline constexpr std::array<bool, 256> space_table = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+    table[c] = true;
+  }
+  return table;
+}();
+
+constexpr bool is_space(char c) {
+  return space_table[static_cast<unsigned char>(c)];
+}
+
+constexpr bool is_digit(char c) {
+  return static_cast<unsigned char>(c) - unsigned{'0'} < 10;
+}
+
+// Eight bytes from p, the first in the lowest byte, whatever the machine's order.
+inline std::uint64_t load_le64(const char *p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  if constexpr (std::endian::native == std::endian::big) {
+    word = __builtin_bswap64(word);
+  }
+  return word;
+}
+
+// Stores word at p, its lowest byte first.
+inline void store_le64(char *p, std::uint64_t word) {
+  if constexpr (std::endian::native == std::endian::big) {
+    word = __builtin_bswap64(word);
+  }
+  std::memcpy(p, &word, 8);
+}
+
+// High bit set in each byte of word that is white space (SWAR: each byte is
+// compared with the six white-space bytes at once; no carry crosses bytes, as
+// every byte is first cut to 7 bits).
+inline std::uint64_t space_marks(std::uint64_t word) {
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  constexpr std::uint64_t highs = 0x8080808080808080;
+  const std::uint64_t low7 = word & ~highs;
+  const auto equals = [&](unsigned char c) {
+    const std::uint64_t x = low7 ^ (ones * c);
+    return ~((x + ~highs) | x); // high bit where the byte is 0
+  };
+  const std::uint64_t range = low7 + ones * (0x80 - '\t'); // high bit from '\t' up
+  const std::uint64_t above = low7 + ones * (0x80 - '\r' - 1); // high bit past '\r'
+  const std::uint64_t tab_to_cr = range & ~above;
+  return (equals(' ') | tab_to_cr) & ~word & highs;
+}
+
+} // namespace textio

@@ -1,0 +1,287 @@
+// Input: standard input or a memory span, read in large blocks into one
+// buffer that always ends in a NUL sentinel and zero padding, so a scan stops
+// at the sentinel without a bounds check and an 8- or 16-byte load at any
+// position up to the end stays inside the buffer.
+#pragma once
+
+#include "textio/bytes.hpp"
+#include "textio/stop.hpp"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace textio {
+
+// Where the bytes come from: a file descriptor, or bytes already in memory.
+class source {
+public:
+  static source from_fd(int fd) {
+    source s;
+    s.fd_ = fd;
+    return s;
+  }
+
+  static source from_memory(std::string_view bytes) {
+    source s;
+    s.memory_ = bytes;
+    return s;
+  }
+
+  // Up to size bytes into to; 0 only at the end of input. A failed read stops
+  // the run with status 1.
+  std::size_t read(char *to, std::size_t size) {
+    if (fd_ < 0) {
+      std::size_t taken = size < memory_.size() ? size : memory_.size();
+      std::memcpy(to, memory_.data(), taken);
+      memory_.remove_prefix(taken);
+      return taken;
+    }
+    for (;;) {
+      ssize_t got = ::read(fd_, to, size);
+      if (got >= 0) {
+        return static_cast<std::size_t>(got);
+      }
+      if (errno != EINTR) {
+        throw stream_failure("cannot read input, standard input", errno);
+      }
+    }
+  }
+
+private:
+  int fd_ = -1;
+  std::string_view memory_;
+};
+
+// A token as the reader hands it out. A token longer than the reader keeps
+// whole comes in pieces: text is its head, and reader::more() gives the rest.
+struct token {
+  std::string_view text;
+  bool whole = true;
+};
+
+// Hands out white-space-separated tokens and line pieces as views into its
+// buffer, valid until the next read. NUL is an ordinary token byte.
+class reader {
+public:
+  // Tokens and lines up to this length come whole; longer ones in pieces.
+  static constexpr std::size_t whole_limit = std::size_t{1} << 16;
+  // Readable bytes after end(), all NUL: room for wide loads and stores.
+  static constexpr std::size_t padding = 64;
+
+  explicit reader(source from)
+      : from_(from), buffer_(new char[capacity + padding + 1]()) {}
+
+  // ---- the cursor, for a program's own fast path ----
+
+  // The unread bytes are [cursor(), end()); *end() is NUL, and padding bytes
+  // after it may be loaded. Both are invalidated by refill() and by any read.
+  const char *cursor() const {
+    return buffer_.get() + pos_;
+  }
+  const char *end() const {
+    return buffer_.get() + end_;
+  }
+  void advance_to(const char *p) {
+    pos_ = static_cast<std::size_t>(p - buffer_.get());
+  }
+  // Keeps the unread bytes, moved to the front, and reads more after them;
+  // false when nothing more came (the end of input). Keep less than
+  // whole_limit unread bytes, or no room may be left to read into.
+  bool refill() {
+    keep_unread();
+    if (at_eof_ || end_ == capacity) {
+      return false;
+    }
+    std::size_t got = from_.read(buffer_.get() + end_, capacity - end_);
+    end_ += got;
+    std::memset(buffer_.get() + end_, 0, padding + 1);
+    at_eof_ = got == 0;
+    return got > 0;
+  }
+
+  // ---- tokens ----
+
+  // Moves past white space; false at the end of input.
+  bool skip_space() {
+    finish_long_token();
+    for (;;) {
+      const char *p = cursor();
+      while (is_space(*p)) {
+        ++p;
+      }
+      advance_to(p);
+      if (p != end()) {
+        return true;
+      }
+      if (!refill()) {
+        return false;
+      }
+    }
+  }
+
+  // The next token; false at the end of input.
+  bool next(token &t) {
+    if (!skip_space()) {
+      return false;
+    }
+    const char *first = cursor();
+    const char *last = first;
+    while (!is_space(*last) && *last != '\0') {
+      ++last;
+    }
+    if (last == end() || *last == '\0') {
+      return next_carefully(t);
+    }
+    t = {std::string_view(first, static_cast<std::size_t>(last - first)), true};
+    advance_to(last);
+    return true;
+  }
+
+  // The next piece of a token handed out in pieces; false once it has ended.
+  bool more(std::string_view &piece) {
+    if (!in_long_token_) {
+      return false;
+    }
+    if (pos_ == end_ && !refill()) {
+      in_long_token_ = false;
+      return false;
+    }
+    std::size_t last = token_end_from(pos_);
+    piece = std::string_view(buffer_.get() + pos_, last - pos_);
+    pos_ = last;
+    in_long_token_ = last == end_;
+    return !piece.empty();
+  }
+
+  // The rest of a token handed out in pieces, appended to into.
+  void append_rest(std::string &into) {
+    for (std::string_view piece; more(piece);) {
+      into.append(piece);
+    }
+  }
+
+  // How many bytes the rest of a token handed out in pieces has, skipping them;
+  // last holds its final byte.
+  std::size_t skip_rest(char &last) {
+    std::size_t length = 0;
+    for (std::string_view piece; more(piece);) {
+      length += piece.size();
+      last = piece.back();
+    }
+    return length;
+  }
+
+  // The first bytes of the last token handed out in pieces, kept for a message
+  // after its pieces are gone.
+  std::string_view long_head() const {
+    return long_head_;
+  }
+
+  // ---- lines ----
+
+  // The next piece of a line: the whole line, its newline dropped, when it has
+  // at most whole_limit bytes, else pieces of it, the last one with ends_line.
+  // False at the end of input, where no line has begun. A last line without a
+  // newline is a line.
+  bool next_line_piece(std::string_view &piece, bool &ends_line) {
+    finish_long_token();
+    std::size_t scanned = pos_;
+    for (;;) {
+      const void *newline = std::memchr(buffer_.get() + scanned, '\n', end_ - scanned);
+      if (newline != nullptr) {
+        std::size_t at = static_cast<std::size_t>(static_cast<const char *>(newline) -
+                                                  buffer_.get());
+        return hand_out_line_piece(piece, ends_line, at, true);
+      }
+      std::size_t held = end_ - pos_;
+      if (held >= whole_limit) {
+        return hand_out_line_piece(piece, ends_line, end_, false);
+      }
+      bool line_begun = held > 0 || in_line_;
+      if (!refill()) {
+        if (!line_begun) {
+          return false;
+        }
+        return hand_out_line_piece(piece, ends_line, end_, true);
+      }
+      scanned = held;
+    }
+  }
+
+private:
+  static constexpr std::size_t capacity = 4 * whole_limit;
+  static constexpr std::size_t head_kept = 64;
+
+  // Moves the unread bytes to the front of the buffer.
+  void keep_unread() {
+    std::size_t held = end_ - pos_;
+    if (pos_ > 0 && held > 0) {
+      std::memmove(buffer_.get(), buffer_.get() + pos_, held);
+    }
+    pos_ = 0;
+    end_ = held;
+    std::memset(buffer_.get() + end_, 0, padding + 1);
+  }
+
+  // First index from i on that holds white space, or end_.
+  std::size_t token_end_from(std::size_t i) const {
+    while (i < end_ && !is_space(buffer_[i])) {
+      ++i;
+    }
+    return i;
+  }
+
+  // A token that holds a NUL or reaches the end of the bytes held: completed
+  // from the next blocks while it fits whole, else handed out in pieces.
+  [[gnu::noinline]] bool next_carefully(token &t) {
+    std::size_t last = token_end_from(pos_);
+    while (last == end_ && end_ - pos_ < whole_limit) {
+      std::size_t scanned = end_ - pos_;
+      bool got_more = refill(); // the token now starts at 0
+      last = got_more ? token_end_from(scanned) : end_;
+      if (!got_more) {
+        break;
+      }
+    }
+    bool whole = last < end_ || end_ - pos_ < whole_limit;
+    t = {std::string_view(buffer_.get() + pos_, last - pos_), whole};
+    if (!whole) {
+      long_head_.assign(t.text.substr(0, head_kept));
+    }
+    pos_ = last;
+    in_long_token_ = !whole;
+    return true;
+  }
+
+  void finish_long_token() {
+    if (in_long_token_) {
+      char ignored = 0;
+      skip_rest(ignored);
+    }
+  }
+
+  bool hand_out_line_piece(std::string_view &piece, bool &ends_line, std::size_t at,
+                           bool line_ends) {
+    piece = std::string_view(buffer_.get() + pos_, at - pos_);
+    ends_line = line_ends;
+    in_line_ = !line_ends;
+    pos_ = at < end_ ? at + 1 : at;
+    return true;
+  }
+
+  source from_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0; // buffer_[end_] is always NUL
+  bool in_long_token_ = false;
+  std::string long_head_;
+  bool in_line_ = false; // a line piece without its end has been handed out
+  bool at_eof_ = false;  // a terminal may give more after an end; it is not asked
+};
+
+} // namespace textio

@@ -1,0 +1,195 @@
+// Output: every answer goes through one buffer; a write that fails or puts
+// nothing stops the run with status 1, so a lost answer is never a success.
+#pragma once
+
+#include "textio/bytes.hpp"
+#include "textio/stop.hpp"
+
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace textio {
+
+// Where the bytes go: a file descriptor, or a string in memory.
+class sink {
+public:
+  static sink to_fd(int fd) {
+    sink s;
+    s.fd_ = fd;
+    return s;
+  }
+
+  static sink to_string(std::string &into) {
+    sink s;
+    s.memory_ = &into;
+    return s;
+  }
+
+  // Writes all of bytes; the error number of a failed write, else 0.
+  int write_all(std::string_view bytes) const {
+    if (memory_ != nullptr) {
+      memory_->append(bytes);
+      return 0;
+    }
+    while (!bytes.empty()) {
+      ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+      if (put < 0 && errno == EINTR) {
+        continue;
+      }
+      if (put <= 0) {
+        return put < 0 ? errno : EIO;
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return 0;
+  }
+
+  bool is_terminal() const {
+    return memory_ == nullptr && ::isatty(fd_) == 1;
+  }
+
+private:
+  int fd_ = -1;
+  std::string *memory_ = nullptr;
+};
+
+// ---- integer formatting, 8 digits at a time ----
+
+// The eight decimal digits of value < 10^8, leading zeros included, one per
+// byte with the first in the lowest byte. The number is split into halves,
+// pairs, then single digits, each split made in all lanes at once:
+// x * 10486 >> 20 is x / 100 for x < 10^4, and x * 103 >> 10 is x / 10 for x < 100.
+inline std::uint64_t eight_digit_bytes(std::uint64_t value) {
+  std::uint64_t x = value / 10000 | (value % 10000) << 32;
+  const std::uint64_t hundreds = (x * 10486 >> 20) & 0x0000007f0000007f;
+  x = (x - hundreds * 100) << 16 | hundreds;
+  const std::uint64_t tens = (x * 103 >> 10) & 0x000f000f000f000f;
+  return (x - tens * 10) << 8 | tens;
+}
+
+inline constexpr std::uint64_t ascii_zeros = 0x3030303030303030;
+
+// Number of decimal digits of value (1 for 0): bits * 1233 / 4096 is
+// log10(2^bits) rounded down, which leaves one power of ten to compare with.
+inline unsigned digit_count(std::uint64_t value) {
+  static constexpr auto powers_of_ten = [] {
+    std::array<std::uint64_t, 20> powers{1};
+    for (std::size_t k = 1; k < powers.size(); ++k) {
+      powers[k] = powers[k - 1] * 10;
+    }
+    return powers;
+  }();
+  const std::uint64_t nonzero = value | 1;
+  const auto bits = static_cast<unsigned>(std::bit_width(nonzero));
+  const unsigned estimate = bits * 1233 >> 12;
+  return estimate + (nonzero >= powers_of_ten[estimate]);
+}
+
+// Writes value in decimal at at and returns the end; it may store up to 8
+// bytes past the end, which the buffer keeps room for.
+inline char *format_unsigned(char *at, std::uint64_t value) {
+  if (value >= 100000000) {
+    at = format_unsigned(at, value / 100000000);
+    store_le64(at, eight_digit_bytes(value % 100000000) | ascii_zeros);
+    return at + 8;
+  }
+  const unsigned length = digit_count(value);
+  store_le64(at, (eight_digit_bytes(value) >> (8 * (8 - length))) | ascii_zeros);
+  return at + length;
+}
+
+inline char *format_signed(char *at, std::int64_t value) {
+  std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+  if (value < 0) {
+    *at++ = '-';
+    magnitude = 0 - magnitude;
+  }
+  return format_unsigned(at, magnitude);
+}
+
+// Collects the answers and writes them in large blocks. On a terminal each
+// case's answer is written when the case is done, so a person sees it at once.
+class writer {
+public:
+  static constexpr std::size_t capacity = std::size_t{1} << 16;
+  // Room always left past a reserved span, for the 8-byte stores above.
+  static constexpr std::size_t slack = 16;
+
+  explicit writer(sink to)
+      : to_(to), buffer_(new char[capacity + slack]), interactive_(to.is_terminal()) {}
+
+  // A span of at least size bytes (size <= capacity) to write into directly,
+  // then hand its end to commit(). Stores may reach slack bytes past it.
+  char *reserve(std::size_t size) {
+    if (used_ + size > capacity) {
+      flush();
+    }
+    return buffer_.get() + used_;
+  }
+  void commit(char *end) {
+    used_ = static_cast<std::size_t>(end - buffer_.get());
+  }
+
+  void put(char c) {
+    char *at = reserve(1);
+    *at = c;
+    commit(at + 1);
+  }
+
+  void put(std::string_view text) {
+    while (text.size() > capacity - used_) {
+      std::size_t part = capacity - used_;
+      std::memcpy(buffer_.get() + used_, text.data(), part);
+      used_ = capacity;
+      text.remove_prefix(part);
+      flush();
+    }
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+
+  void put_unsigned(std::uint64_t value) {
+    commit(format_unsigned(reserve(20), value));
+  }
+
+  void put_signed(std::int64_t value) {
+    commit(format_signed(reserve(21), value));
+  }
+
+  // Marks the end of a case's answer.
+  void case_done() {
+    if (interactive_) {
+      flush();
+    }
+  }
+
+  // Writes what the buffer holds; a failed write stops the run with status 1
+  // (what could not be written is dropped, so the stop does not retry it).
+  void flush() {
+    std::size_t held = used_;
+    used_ = 0;
+    if (held == 0) {
+      return;
+    }
+    int error = to_.write_all(std::string_view(buffer_.get(), held));
+    if (error != 0) {
+      throw stream_failure("cannot write output, standard output", error);
+    }
+  }
+
+private:
+  sink to_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  bool interactive_;
+};
+
+} // namespace textio
