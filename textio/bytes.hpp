@@ -56,10 +56,30 @@ inline std::uint64_t space_marks(std::uint64_t word) {
     const std::uint64_t x = low7 ^ (ones * c);
     return ~((x + ~highs) | x); // high bit where the byte is 0
   };
-  const std::uint64_t range = low7 + ones * (0x80 - '\t'); // high bit from '\t' up
+  const std::uint64_t range = low7 + ones * (0x80 - '\t');     // high bit from '\t' up
   const std::uint64_t above = low7 + ones * (0x80 - '\r' - 1); // high bit past '\r'
   const std::uint64_t tab_to_cr = range & ~above;
   return (equals(' ') | tab_to_cr) & ~word & highs;
+}
+
+// High bit set in each byte of word that is white space or NUL.
+inline std::uint64_t space_or_nul_marks(std::uint64_t word) {
+  constexpr std::uint64_t highs = 0x8080808080808080;
+  const std::uint64_t low7 = word & ~highs;
+  const std::uint64_t nul = ~((low7 + ~highs) | word) & highs;
+  return space_marks(word) | nul;
+}
+
+// The first byte from p on that is white space or NUL, eight bytes at a time.
+// The caller guarantees such a byte (a NUL sentinel) with 8 readable bytes
+// from every position before it.
+inline const char *find_space_or_nul(const char *p) {
+  for (;; p += 8) {
+    const std::uint64_t marks = space_or_nul_marks(load_le64(p));
+    if (marks != 0) {
+      return p + std::countr_zero(marks) / 8;
+    }
+  }
 }
 
 } // namespace textio

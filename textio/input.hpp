@@ -104,6 +104,18 @@ public:
     return got > 0;
   }
 
+  // The next byte, or -1 at the end of input, for byte-by-byte reading.
+  int peek() {
+    if (pos_ == end_ && !refill()) {
+      return -1;
+    }
+    return static_cast<unsigned char>(buffer_[pos_]);
+  }
+  // Moves past the byte peek() gave.
+  void skip_byte() {
+    ++pos_;
+  }
+
   // ---- tokens ----
 
   // Moves past white space; false at the end of input.
@@ -130,10 +142,7 @@ public:
       return false;
     }
     const char *first = cursor();
-    const char *last = first;
-    while (!is_space(*last) && *last != '\0') {
-      ++last;
-    }
+    const char *last = find_space_or_nul(first);
     if (last == end() || *last == '\0') {
       return next_carefully(t);
     }
@@ -194,8 +203,8 @@ public:
     for (;;) {
       const void *newline = std::memchr(buffer_.get() + scanned, '\n', end_ - scanned);
       if (newline != nullptr) {
-        std::size_t at = static_cast<std::size_t>(static_cast<const char *>(newline) -
-                                                  buffer_.get());
+        std::size_t at =
+            static_cast<std::size_t>(static_cast<const char *>(newline) - buffer_.get());
         return hand_out_line_piece(piece, ends_line, at, true);
       }
       std::size_t held = end_ - pos_;

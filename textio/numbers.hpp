@@ -100,9 +100,62 @@ private:
 // A whole token as an integer of type T.
 template <class T>
 parsed parse_integer(std::string_view token, T &value) {
+  // Up to 18 digits cannot pass 2^64, so the common token needs no overflow
+  // test per digit.
+  bool negative = !token.empty() && token[0] == '-';
+  std::size_t first = (negative || (!token.empty() && token[0] == '+')) ? 1 : 0;
+  if (token.size() > first && token.size() - first <= 18) {
+    std::uint64_t magnitude = 0;
+    for (std::size_t i = first; i < token.size(); ++i) {
+      unsigned digit = static_cast<unsigned char>(token[i]) - unsigned{'0'};
+      if (digit > 9) {
+        return parsed::not_a_number;
+      }
+      magnitude = magnitude * 10 + digit;
+    }
+    using limits = std::numeric_limits<T>;
+    std::uint64_t limit = static_cast<std::uint64_t>(limits::max());
+    if (std::is_signed_v<T> && negative) {
+      ++limit;
+    }
+    if (magnitude > limit) {
+      return parsed::out_of_range;
+    }
+    if (std::is_unsigned_v<T> && negative && magnitude != 0) {
+      return parsed::negative;
+    }
+    value = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
+    return parsed::ok;
+  }
   integer_scanner<T> scanner;
   scanner.feed(token);
   return scanner.result(value);
+}
+
+// The value of eight decimal digits, one per byte, the first in the lowest
+// byte: pairs, then quadruples, then the eight are combined, each step by one
+// multiplication.
+inline std::uint64_t eight_digits_value(std::uint64_t digits) {
+  digits = (digits * 10 + (digits >> 8)) & 0x00ff00ff00ff00ff;
+  digits = (digits * 100 + (digits >> 16)) & 0x0000ffff0000ffff;
+  return (digits * 10000 + (digits >> 32)) & 0xffffffff;
+}
+
+// The first count (1 to 8) bytes at p as decimal digits, read as one word;
+// false when one of them is not a digit. The reader's padding makes the
+// 8-byte load safe anywhere in its buffer.
+inline bool short_digits_value(const char *p, std::size_t count, std::uint64_t &value) {
+  const std::uint64_t digits = load_le64(p) ^ 0x3030303030303030;
+  // High bit of each byte above 9; carries only run upward from such a byte.
+  const std::uint64_t above_nine =
+      ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
+  const std::uint64_t kept =
+      count == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
+  if ((above_nine & kept) != 0) {
+    return false;
+  }
+  value = eight_digits_value(digits << (64 - 8 * count));
+  return true;
 }
 
 // A token from in as an integer of type T; one handed out in pieces is read to
@@ -110,7 +163,18 @@ parsed parse_integer(std::string_view token, T &value) {
 template <class T>
 parsed integer_value(reader &in, const token &t, T &value, char *last = nullptr) {
   if (t.whole && last == nullptr) {
-    return parse_integer(t.text, value);
+    std::string_view text = t.text;
+    bool negative = text[0] == '-';
+    std::size_t first = (negative || text[0] == '+') ? 1 : 0;
+    std::uint64_t magnitude = 0;
+    // Eight digits fit every type of 32 bits or more.
+    if (sizeof(T) >= 4 && text.size() - first - 1 < 8 &&
+        short_digits_value(text.data() + first, text.size() - first, magnitude) &&
+        (!negative || std::is_signed_v<T> || magnitude == 0)) {
+      value = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
+      return parsed::ok;
+    }
+    return parse_integer(text, value);
   }
   integer_scanner<T> scanner;
   scanner.feed(t.text);

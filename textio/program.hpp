@@ -58,8 +58,7 @@ inline int finish(context &io, run_stop stop) {
 }
 
 inline std::string memory_place(const program &p, std::uint64_t case_number) {
-  return "out of memory, " + std::string(p.case_noun) + " " +
-         std::to_string(case_number);
+  return "out of memory, " + std::string(p.case_noun) + " " + std::to_string(case_number);
 }
 
 } // namespace detail
@@ -92,9 +91,8 @@ struct captured {
 
 inline captured run_on(const program &p, std::string_view input) {
   captured result;
-  result.status =
-      run(p, {source::from_memory(input), sink::to_string(result.out),
-              sink::to_string(result.err)});
+  result.status = run(p, {source::from_memory(input), sink::to_string(result.out),
+                          sink::to_string(result.err)});
   return result;
 }
 
