@@ -20,9 +20,13 @@ namespace textio {
 // Where the bytes come from: a file descriptor, or bytes already in memory.
 class source {
 public:
-  static source from_fd(int fd) {
+  // The system call that reads; a test may stand in a failing one.
+  using read_call = ssize_t (*)(int fd, void *to, std::size_t size);
+
+  static source from_fd(int fd, read_call call = ::read) {
     source s;
     s.fd_ = fd;
+    s.call_ = call;
     return s;
   }
 
@@ -35,14 +39,14 @@ public:
   // Up to size bytes into to; 0 only at the end of input. A failed read stops
   // the run with status 1.
   std::size_t read(char *to, std::size_t size) {
-    if (fd_ < 0) {
+    if (call_ == nullptr) {
       std::size_t taken = size < memory_.size() ? size : memory_.size();
       std::memcpy(to, memory_.data(), taken);
       memory_.remove_prefix(taken);
       return taken;
     }
     for (;;) {
-      ssize_t got = ::read(fd_, to, size);
+      ssize_t got = call_(fd_, to, size);
       if (got >= 0) {
         return static_cast<std::size_t>(got);
       }
@@ -54,6 +58,7 @@ public:
 
 private:
   int fd_ = -1;
+  read_call call_ = nullptr;
   std::string_view memory_;
 };
 
@@ -68,7 +73,8 @@ struct token {
 // buffer, valid until the next read. NUL is an ordinary token byte.
 class reader {
 public:
-  // Tokens and lines up to this length come whole; longer ones in pieces.
+  // Tokens and lines up to this length come whole; longer ones may come in
+  // pieces.
   static constexpr std::size_t whole_limit = std::size_t{1} << 16;
   // Readable bytes after end(), all NUL: room for wide loads and stores.
   static constexpr std::size_t padding = 64;

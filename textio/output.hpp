@@ -21,9 +21,13 @@ namespace textio {
 // Where the bytes go: a file descriptor, or a string in memory.
 class sink {
 public:
-  static sink to_fd(int fd) {
+  // The system call that writes; a test may stand in a failing one.
+  using write_call = ssize_t (*)(int fd, const void *from, std::size_t size);
+
+  static sink to_fd(int fd, write_call call = ::write) {
     sink s;
     s.fd_ = fd;
+    s.call_ = call;
     return s;
   }
 
@@ -33,14 +37,15 @@ public:
     return s;
   }
 
-  // Writes all of bytes; the error number of a failed write, else 0.
+  // Writes all of bytes; the error number of a failed write (EIO for one
+  // that wrote nothing), else 0.
   int write_all(std::string_view bytes) const {
     if (memory_ != nullptr) {
       memory_->append(bytes);
       return 0;
     }
     while (!bytes.empty()) {
-      ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+      ssize_t put = call_(fd_, bytes.data(), bytes.size());
       if (put < 0 && errno == EINTR) {
         continue;
       }
@@ -58,6 +63,7 @@ public:
 
 private:
   int fd_ = -1;
+  write_call call_ = nullptr;
   std::string *memory_ = nullptr;
 };
 
