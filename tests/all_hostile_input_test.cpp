@@ -32,9 +32,6 @@ struct long_token_case {
   std::function<io_case()> make;
 };
 
-using filters_test::built_programs;
-using filters_test::is_built;
-
 const std::size_t ten_mb = 10 * 1000 * 1000;
 
 std::string ten_mb_of(char c) {
@@ -468,9 +465,6 @@ class hostile_input : public testing::TestWithParam<hostile_case> {};
 
 TEST_P(hostile_input, ends_as_its_rules_say) {
   const hostile_case &c = GetParam();
-  if (!is_built(c.program)) {
-    GTEST_SKIP() << c.program << " is not built";
-  }
   filters_test::expect_case(c.program, c.row);
 }
 
@@ -478,9 +472,6 @@ class long_token_input : public testing::TestWithParam<long_token_case> {};
 
 TEST_P(long_token_input, ends_as_its_rules_say) {
   const long_token_case &c = GetParam();
-  if (!is_built(c.program)) {
-    GTEST_SKIP() << c.program << " is not built";
-  }
   filters_test::expect_case(c.program, c.make());
 }
 
@@ -517,9 +508,6 @@ TEST_P(huge_count, reserves_no_memory) {
   GTEST_SKIP() << "address space cannot be capped under ASan";
 #endif
   const huge_count_case &c = GetParam();
-  if (!is_built(c.program)) {
-    GTEST_SKIP() << c.program << " is not built";
-  }
   const std::string command = "printf '" + c.input + "' | (ulimit -v 262144; exec '" +
                               filters_test::program_path(c.program) +
                               "') 2>&1 > /dev/null";
@@ -556,7 +544,8 @@ INSTANTIATE_TEST_SUITE_P(rows, long_token_input, testing::ValuesIn(long_token_ca
                            return info.param.program + "_" + info.param.name;
                          });
 
-INSTANTIATE_TEST_SUITE_P(programs, read_error, testing::ValuesIn(built_programs()),
+INSTANTIATE_TEST_SUITE_P(programs, read_error,
+                         testing::ValuesIn(filters_test::all_programs()),
                          [](const testing::TestParamInfo<std::string> &info) {
                            return info.param;
                          });

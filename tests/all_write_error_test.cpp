@@ -36,7 +36,7 @@ TEST_P(write_error, full_disk_is_reported_with_status_1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(programs, write_error,
-                         testing::ValuesIn(filters_test::built_programs()),
+                         testing::ValuesIn(filters_test::all_programs()),
                          [](const testing::TestParamInfo<std::string> &info) {
                            return info.param;
                          });

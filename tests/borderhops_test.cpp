@@ -1,4 +1,5 @@
 // borderhops: fewest border crossings per test set, and how bad input stops the run.
+#include "borderhops/borderhops.hpp"
 #include "case_table.hpp"
 
 #include <array>
@@ -43,6 +44,18 @@ const std::string long_chain = lists({{1, "1 2"},
                                       {10, "1 11"},
                                       {11, "1 12"}});
 const std::string no_borders = lists({});
+
+std::string repeated(const std::string &text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
+}
+
+// More queries than are answered in one go from the bytes held.
+const int many = 1300;
+const std::string many_answers = repeated(" 1 to  2: 1\n", many);
 
 const io_case answers[] = {
     {"empty_input", "", ""},
@@ -100,6 +113,10 @@ const io_case answers[] = {
      "Test Set #1\n 2 to  3: 1\n\n"},
     {"most_negative_int_count_reads_nothing", lists({{1, "-2147483648"}}) + "0\n",
      "Test Set #1\n\n"},
+    {"many_queries_with_signed_and_padded_ones_among_them",
+     chain + std::to_string(2 * many + 1) + "\n" + repeated("1 2\n", many) + "+1 02\n" +
+         repeated("1 2\n", many),
+     "Test Set #1\n" + many_answers + " 1 to  2: 1\n" + many_answers + "\n"},
 };
 
 class borderhops_answers : public testing::TestWithParam<io_case> {};
@@ -175,6 +192,17 @@ const io_case bad_input[] = {
      "region 4"},
     {"ten_digit_count_out_of_range", "9999999999\n", "", diagnostic::one_line,
      "integer out of range \"9999999999\""},
+    {"backslash_and_double_quote_escaped", chain + "a\\\"b\n", "Test Set #1\n",
+     diagnostic::one_line, "not an integer \"a\\x5c\\x22b\", test set 1, query count"},
+    // Queries counted on past the many answered in one go.
+    {"bad_region_after_many_queries",
+     chain + std::to_string(many + 5) + "\n" + repeated("1 2\n", many) + "1 2 22 1\n",
+     "Test Set #1\n" + many_answers + " 1 to  2: 1\n", diagnostic::one_line,
+     "region 22 outside 1 to 21, test set 1, query " + std::to_string(many + 2)},
+    {"input_ends_after_many_queries",
+     chain + std::to_string(many + 1) + "\n" + repeated("1 2\n", many),
+     "Test Set #1\n" + many_answers, diagnostic::one_line,
+     "input ended inside a test set, test set 1, query " + std::to_string(many + 1)},
 };
 
 class borderhops_bad_input : public testing::TestWithParam<io_case> {};
@@ -212,6 +240,67 @@ TEST(borderhops_long_tokens, white_space_beyond_a_block) {
                             {"gap", chain + gap + "1" + gap + "1" + gap + "4" + gap,
                              "Test Set #1\n 1 to  4: 3\n\n"});
 }
+
+// With both streams on one file, the message that stops the run follows every
+// answer printed before it, those of the set it stops in included.
+TEST(borderhops_streams, message_follows_the_answers_before_it) {
+  std::string both;
+  const int status =
+      textio::run(borderhops::definition,
+                  {textio::source::from_memory(one_set + chain + "2\n1 4\n1 22\n"),
+                   textio::sink::to_string(both), textio::sink::to_string(both)});
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(both, first_block + "Test Set #2\n 1 to  4: 3\n"
+                                "borderhops: region 22 outside 1 to 21, test set 2, "
+                                "query 2\n");
+}
+
+// A token of 50 MB, with the address space capped far below it: only its head (for
+// the message) and its value are kept, never the token. Streams merged, so the
+// message is seen after the answers. ASan reserves terabytes of address space, so
+// its builds cannot run under the cap.
+struct capped_run {
+  std::string name;
+  std::string before; // digits, white space and letters only: printed as it stands
+  char repeated_byte;
+  std::string after;
+  std::string expected; // stdout and stderr together
+};
+
+void PrintTo(const capped_run &row, std::ostream *os) {
+  *os << row.name;
+}
+
+const capped_run capped_runs[] = {
+    {"region_after_50_mb_of_zeros", chain + "1\n1 ", '0', "4\n",
+     "Test Set #1\n 1 to  4: 3\n\n"},
+    {"region_of_50_mb_of_digits", chain + "1\n1 ", '9', "\n",
+     "Test Set #1\nborderhops: integer out of range \"" + std::string(40, '9') +
+         "...\", test set 1, query 1\n"},
+    {"word_of_50_mb", chain, 'z', " 1\n",
+     "Test Set #1\nborderhops: not an integer \"" + std::string(40, 'z') +
+         "...\", test set 1, query count\n"},
+};
+
+class borderhops_capped : public testing::TestWithParam<capped_run> {};
+TEST_P(borderhops_capped, long_token_in_little_memory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "address space cannot be capped under ASan";
+#endif
+  const capped_run &row = GetParam();
+  const std::string command = "{ printf '%s' '" + row.before +
+                              "'; head -c 50000000 /dev/zero | tr '\\0' '" +
+                              row.repeated_byte + "'; printf '%s' '" + row.after +
+                              "'; } | (ulimit -v 32768; exec '" +
+                              filters_test::program_path("borderhops") + "') 2>&1";
+  const filters_test::run_result result = filters_test::run_shell(command);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, row.expected) << filters_test::escaped(result.out);
+}
+INSTANTIATE_TEST_SUITE_P(borderhops, borderhops_capped, testing::ValuesIn(capped_runs),
+                         [](const testing::TestParamInfo<capped_run> &info) {
+                           return info.param.name;
+                         });
 
 // Stress: random maps and queries against breadth-first search, an independent way to
 // the same counts, with the table's conventions for self-queries and region 21.

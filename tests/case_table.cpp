@@ -67,6 +67,15 @@ void expect_case(const std::string &program, const io_case &row) {
   expect_stderr(program, row, result.err);
 }
 
+void expect_run(const std::string &program, const std::string &input,
+                const expected_run &expected, const run_options &options) {
+  run_result result = run_program(program, input, options);
+  ASSERT_FALSE(result.timed_out) << program << " did not finish in time";
+  EXPECT_EQ(result.status, expected.status) << "stderr: " << escaped(result.err);
+  EXPECT_TRUE(result.out == expected.out) << first_difference(expected.out, result.out);
+  EXPECT_EQ(escaped(result.err), escaped(expected.err));
+}
+
 void PrintTo(const io_case &row, std::ostream *os) {
   *os << row.name;
 }

@@ -22,6 +22,18 @@ struct io_case {
   std::string err_contains = {}; // with one_line: text the message must hold
 };
 
+// What a whole run must give: stdout byte for byte, stderr exactly, status.
+struct expected_run {
+  std::string out;
+  std::string err = {};
+  int status = 0;
+};
+
+// Runs the program on input and checks, the same way in every hand-written
+// test, that it finished in time and gave exactly what is expected.
+void expect_run(const std::string &program, const std::string &input,
+                const expected_run &expected, const run_options &options = {});
+
 // Runs the program on the row's input; checks stdout byte for byte, status 0
 // and stderr as the row says.
 void expect_case(const std::string &program, const io_case &row);

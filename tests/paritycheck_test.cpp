@@ -1,11 +1,45 @@
 // paritycheck: verdicts by row and column parity, sizes beyond 100, and how bad
 // input stops the run.
 #include "case_table.hpp"
+#include "paritycheck/paritycheck.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Heap bytes the test process holds, and the most it has held, as counted by
+// the operator new and delete below: they show what a run costs in memory.
+std::size_t heap_held = 0;
+std::size_t heap_peak = 0;
+
+} // namespace
+
+void *operator new(std::size_t size) {
+  void *block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) {
+    throw std::bad_alloc();
+  }
+  heap_held += malloc_usable_size(block);
+  heap_peak = heap_held > heap_peak ? heap_held : heap_peak;
+  return block;
+}
+
+void operator delete(void *block) noexcept {
+  heap_held -= malloc_usable_size(block);
+  std::free(block);
+}
+
+void operator delete(void *block, std::size_t) noexcept {
+  operator delete(block);
+}
 
 namespace {
 
@@ -93,6 +127,10 @@ const io_case bad_input[] = {
     {"nul_byte_in_a_value", "1 1\0 0"s, "", diagnostic::one_line, "\"1\\x00\", matrix 1"},
     {"high_byte_in_a_value", "1 1\xc3\xa9 0", "", diagnostic::one_line,
      "\"1\\xc3\\xa9\", matrix 1"},
+    {"backslash_in_a_value_is_escaped", "1 1\\2 0", "", diagnostic::one_line,
+     "not an integer \"1\\x5c2\", matrix 1"},
+    {"double_quotes_in_a_size_are_escaped", "1 0 \"2\"", "OK\n", diagnostic::one_line,
+     "not an integer \"\\x222\\x22\", matrix 2"},
     {"end_inside_a_matrix", "1 0 2 1 0 1", "OK\n", diagnostic::one_line,
      "ended inside a matrix, matrix 2"},
     {"end_right_after_the_size", "3", "", diagnostic::one_line, "matrix 1"},
@@ -140,6 +178,57 @@ TEST(paritycheck_tokens, a_long_bad_token_is_shortened_in_the_message) {
   EXPECT_EQ(result.err, "paritycheck: not an integer \"" + std::string(40, 'x') +
                             "...\", matrix 1\n");
 }
+
+// Tokens of many MB, run in process with the heap counted: a value, a size or
+// a bad token is read in pieces, through its last byte, and never gathered.
+struct long_token_case {
+  std::string name;
+  std::string (*input)(); // built only when the row runs
+  std::string expected_out;
+  std::string expected_err;
+};
+
+void PrintTo(const long_token_case &row, std::ostream *os) {
+  *os << row.name;
+}
+
+std::string fifty_mb_of(char c) {
+  return std::string(std::size_t{50} << 20, c);
+}
+
+const std::string forty_ones(40, '1');
+
+const long_token_case long_tokens[] = {
+    {"value_counts_by_its_last_digit",
+     [] { return "1 " + fifty_mb_of('2') + "1 1 " + fifty_mb_of('9') + "8 0"; },
+     "Change bit (1,1)\nOK\n", ""},
+    {"negative_value_counts_by_its_last_digit",
+     [] { return "1 -" + fifty_mb_of('0') + "3 0"; }, "Change bit (1,1)\n", ""},
+    {"size_of_leading_zeros_is_read", [] { return fifty_mb_of('0') + "1 1 0"; },
+     "Change bit (1,1)\n", ""},
+    {"size_out_of_range_is_quoted_by_its_head", [] { return fifty_mb_of('1') + " 0"; },
+     "", "paritycheck: size out of range \"" + forty_ones + "...\", matrix 1\n"},
+    {"stray_last_byte_is_no_value", [] { return "1 " + fifty_mb_of('1') + "x 0"; }, "",
+     "paritycheck: not an integer \"" + forty_ones + "...\", matrix 1\n"},
+};
+
+class paritycheck_long_tokens : public testing::TestWithParam<long_token_case> {};
+TEST_P(paritycheck_long_tokens, cost_no_more_than_the_buffers) {
+  const long_token_case &row = GetParam();
+  const std::string input = row.input();
+  const std::size_t held_before = heap_held;
+  heap_peak = heap_held;
+  textio::captured result = textio::run_on(paritycheck::definition, input);
+  EXPECT_LT(heap_peak - held_before, std::size_t{2} << 20);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, row.expected_out);
+  EXPECT_EQ(result.err, row.expected_err);
+}
+INSTANTIATE_TEST_SUITE_P(paritycheck, paritycheck_long_tokens,
+                         testing::ValuesIn(long_tokens),
+                         [](const testing::TestParamInfo<long_token_case> &info) {
+                           return info.param.name;
+                         });
 
 // The verdict computed the long way: cells kept as 8-bit values, then the row
 // pass and the column pass with their resets.

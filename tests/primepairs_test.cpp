@@ -3,6 +3,7 @@
 // 1,000,007 were checked with coreutils `factor` (the partner prime, and every partner
 // of a smaller odd prime composite) when the rows were written.
 #include "case_table.hpp"
+#include "primepairs/primepairs.hpp"
 
 #include <cstdint>
 #include <random>
@@ -106,6 +107,8 @@ const io_case cases[] = {
      "\"8\\x00\", number 2"},
     {"control_and_high_bytes_are_escaped", "\x01\xff", "", diagnostic::one_line,
      "\"\\x01\\xff\""},
+    {"backslash_and_double_quote_are_escaped", "6 a\\b\"c 0", "6 = 3 + 3\n",
+     diagnostic::one_line, "not a number \"a\\x5cb\\x22c\", number 2"},
     {"long_token_is_shortened", std::string(100, 'x'), "", diagnostic::one_line,
      shortened_quote('x') + ", number 1"},
 };
@@ -212,6 +215,80 @@ TEST(primepairs_long_tokens, span_read_blocks) {
   filters_test::expect_case("primepairs",
                             {"junk", junk, "8 = 3 + 5\n", diagnostic::one_line,
                              shortened_quote('7') + ", number 2"});
+}
+
+// With both streams in one place the message comes after every answer before it,
+// also when those answers filled the output buffer several times.
+TEST(primepairs_message_order, message_follows_the_answers_before_it) {
+  const std::string command = "{ yes 6 | head -n 20000; echo x; } | '" +
+                              filters_test::program_path("primepairs") + "' 2>&1";
+  const filters_test::run_result result = filters_test::run_shell(command);
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    expected += "6 = 3 + 3\n";
+  }
+  expected += "primepairs: not a number \"x\", number 20001\n";
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.out == expected) << filters_test::escaped(result.out.substr(199980));
+}
+
+// Tokens of 50 MB are read in pieces, never whole: with the address space capped at
+// 16 MB the run still ends as it should. ASan reserves terabytes of address space,
+// so its builds cannot run under the cap.
+struct capped_case {
+  std::string name;
+  std::string input;    // shell commands that write the input
+  std::string expected; // stdout, then stderr
+};
+
+void PrintTo(const capped_case &row, std::ostream *os) {
+  *os << row.name;
+}
+
+std::string fifty_mb_of(char c) {
+  return "head -c 50000000 /dev/zero | tr '\\0' '"s + c + "'";
+}
+
+const capped_case capped_cases[] = {
+    {"leading_zeros", "echo 8; " + fifty_mb_of('0') + "; echo 6; echo 0",
+     "8 = 3 + 5\n6 = 3 + 3\n"},
+    {"digits_past_two_to_the_64", "echo 8; " + fifty_mb_of('7'),
+     "8 = 3 + 5\nprimepairs: number too large " + shortened_quote('7') + ", number 2\n"},
+    {"sign_before_zeros_and_a_digit", "printf -- -; " + fifty_mb_of('0') + "; echo 5",
+     "primepairs: negative number \"-" + std::string(39, '0') + "...\", number 1\n"},
+    {"letter_at_the_end", fifty_mb_of('9') + "; echo x",
+     "primepairs: not a number " + shortened_quote('9') + ", number 1\n"},
+};
+
+class primepairs_capped : public testing::TestWithParam<capped_case> {};
+
+TEST_P(primepairs_capped, long_token_is_read_in_little_memory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "address space cannot be capped under ASan";
+#endif
+  const capped_case &row = GetParam();
+  const std::string command = "{ " + row.input + "; } | (ulimit -v 16384; exec '" +
+                              filters_test::program_path("primepairs") + "') 2>&1";
+  const filters_test::run_result result = filters_test::run_shell(command);
+  EXPECT_EQ(result.status, 0) << filters_test::escaped(result.out);
+  EXPECT_EQ(result.out, row.expected) << filters_test::escaped(result.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, primepairs_capped, testing::ValuesIn(capped_cases),
+                         [](const testing::TestParamInfo<capped_case> &info) {
+                           return info.param.name;
+                         });
+
+// In process, as the tests and fuzzers may call the filter again and again: each
+// run answers from the whole table, and the message reads exactly so.
+TEST(primepairs_in_process, every_run_gets_the_same_answers) {
+  for (int run = 0; run < 2; ++run) {
+    const textio::captured result =
+        textio::run_on(primepairs::definition, "1000006 12 -5 0");
+    EXPECT_EQ(result.out, "1000006 = 3 + 1000003\n12 = 5 + 7\n");
+    EXPECT_EQ(result.err, "primepairs: negative number \"-5\", number 3\n");
+    EXPECT_EQ(result.status, 0);
+  }
 }
 
 TEST(primepairs_write_error, full_disk_is_reported_with_status_1) {

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,24 +40,40 @@ void close_fd(int &fd) {
   }
 }
 
-// In the child: wire the pipes to fds 0, 1, 2 and start the program.
-[[noreturn]] void exec_child(const std::string &path, const pipe_pair &in,
-                             const pipe_pair &out, const pipe_pair &err,
-                             bool stdout_to_dev_full) {
-  dup2(in.read_end, 0);
+// Starts the program with the pipes as fds 0, 1, 2 (or /dev/full as fd 1).
+pid_t spawn_child(const std::string &path, const pipe_pair &in, const pipe_pair &out,
+                  const pipe_pair &err, bool stdout_to_dev_full) {
+  int full = -1;
   if (stdout_to_dev_full) {
-    int full = open("/dev/full", O_WRONLY);
-    dup2(full, 1);
-  } else {
-    dup2(out.write_end, 1);
+    full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0) {
+      throw std::runtime_error(std::string("/dev/full: ") + std::strerror(errno));
+    }
   }
-  dup2(err.write_end, 2);
-  signal(SIGPIPE, SIG_DFL);
-  execl(path.c_str(), path.c_str(), static_cast<char *>(nullptr));
-  const char message[] = "exec failed\n";
-  ssize_t ignored = write(2, message, sizeof message - 1);
-  (void)ignored;
-  _exit(127);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in.read_end, 0);
+  posix_spawn_file_actions_adddup2(&actions, full >= 0 ? full : out.write_end, 1);
+  posix_spawn_file_actions_adddup2(&actions, err.write_end, 2);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t default_signals;
+  sigemptyset(&default_signals);
+  sigaddset(&default_signals, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &default_signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+  pid_t child = -1;
+  int failed = posix_spawn(&child, path.c_str(), &actions, &attributes, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (full >= 0) {
+    close(full);
+  }
+  if (failed != 0) {
+    throw std::runtime_error("cannot start " + path + ": " + std::strerror(failed));
+  }
+  return child;
 }
 
 bool append_available(int &fd, std::string &sink) {
@@ -138,18 +155,13 @@ std::string read_fixture(const std::string &relative_path) {
   return bytes.str();
 }
 
-std::vector<std::string> built_programs() {
-  std::istringstream names(BUILT_PROGRAMS);
+std::vector<std::string> all_programs() {
+  std::istringstream names(ALL_PROGRAMS);
   std::vector<std::string> programs;
   for (std::string name; names >> name;) {
     programs.push_back(name);
   }
   return programs;
-}
-
-bool is_built(const std::string &program) {
-  const std::vector<std::string> programs = built_programs();
-  return std::find(programs.begin(), programs.end(), program) != programs.end();
 }
 
 run_result run_shell(const std::string &command) {
@@ -172,13 +184,7 @@ run_result run_program(const std::string &program, const std::string &input,
   signal(SIGPIPE, SIG_IGN);
   const std::string path = program_path(program);
   pipe_pair in = make_pipe(), out = make_pipe(), err = make_pipe();
-  pid_t child = fork();
-  if (child < 0) {
-    throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
-  }
-  if (child == 0) {
-    exec_child(path, in, out, err, options.stdout_to_dev_full);
-  }
+  pid_t child = spawn_child(path, in, out, err, options.stdout_to_dev_full);
   close_fd(in.read_end);
   close_fd(out.write_end);
   close_fd(err.write_end);

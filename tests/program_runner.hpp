@@ -27,9 +27,8 @@ std::string program_path(const std::string &program);
 // Bytes of a file under tests/fixtures, e.g. read_fixture("borderhops/map.txt").
 std::string read_fixture(const std::string &relative_path);
 
-// The programs this build made, in build order.
-std::vector<std::string> built_programs();
-bool is_built(const std::string &program);
+// Every program, from the project's one list.
+std::vector<std::string> all_programs();
 
 // Runs a shell command line; out holds what it wrote to its stdout, status is
 // its exit status or 128 + signal. For runs that need the shell (ulimit, a

@@ -3,6 +3,7 @@
 #include "case_table.hpp"
 
 #include <algorithm>
+#include <fstream>
 #include <ostream>
 #include <random>
 #include <string>
@@ -153,6 +154,8 @@ const io_case cases[] = {
      "\"ab\\x0d\""},
     {"message_shortens_long_lines", std::string(100, 'q') + "\n", "1\n",
      diagnostic::one_line, "\"" + std::string(40, 'q') + "...\""},
+    {"message_escapes_backslash_and_quote", "a\\b\"c\n", "1\n", diagnostic::one_line,
+     "\"a\\x5cb\\x22c\""},
     {"line_after_terminator_is_not_reported", "x/x/x\ne/o/i\nabc\n", "1\n"},
 };
 
@@ -178,6 +181,60 @@ TEST(versecheck, every_line_lacking_phrases_is_reported) {
                         "empty), line 2\n"
                         "versecheck: no \"/\" in \"\" (second and third phrases taken as "
                         "empty), line 4\n");
+}
+
+// ---- Messages and answers on one stream ----------------------------------------
+
+// Runs versecheck on input with stderr joined to stdout, as a person sees both
+// in one terminal or file.
+filters_test::run_result run_merged(const std::string &name, const std::string &input) {
+  const std::string path = testing::TempDir() + "versecheck_" + name + ".txt";
+  std::ofstream(path, std::ios::binary) << input;
+  return filters_test::run_shell("exec '" + filters_test::program_path("versecheck") +
+                                 "' < '" + path + "' 2>&1");
+}
+
+std::string no_slash_message(const std::string &line, int number) {
+  return "versecheck: no \"/\" in \"" + line +
+         "\" (second and third phrases taken as empty), line " + std::to_string(number) +
+         "\n";
+}
+
+// Answers are buffered while the message is not: each message must still come
+// after every answer before it. Here expected_out is the joined stream.
+const io_case merged_cases[] = {
+    {"message_after_the_answers_before_it", "x/x/x\nabc\nx/x/x\n",
+     "1\n" + no_slash_message("abc", 2) + "1\n1\n"},
+    {"messages_between_their_answers", "x/x/x\nab\nx/x/x\ncd\ne/o/i\n",
+     "1\n" + no_slash_message("ab", 2) + "1\n1\n" + no_slash_message("cd", 4) + "1\n"},
+};
+
+class versecheck_merged : public testing::TestWithParam<io_case> {};
+
+TEST_P(versecheck_merged, message_keeps_its_place_among_the_answers) {
+  const io_case &row = GetParam();
+  filters_test::run_result result = run_merged(row.name, row.input);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, row.expected_out);
+}
+
+INSTANTIATE_TEST_SUITE_P(versecheck, versecheck_merged, testing::ValuesIn(merged_cases),
+                         filters_test::case_name);
+
+// A line is never held whole: a 50 MB vowel group runs with the address space
+// capped at 32 MiB. ASan reserves terabytes of address space, so its builds
+// cannot run under the cap.
+TEST(versecheck, line_of_50_mb_runs_in_a_few_mb) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "address space cannot be capped under ASan";
+#endif
+  const std::string command =
+      "{ printf 'a e i o u/'; head -c 50000000 /dev/zero | tr '\\000' a; "
+      "printf ' e i o u y a/a e i o u\\ne/o/i\\n'; } | (ulimit -v 32768; exec '" +
+      filters_test::program_path("versecheck") + "') 2>&1";
+  filters_test::run_result result = filters_test::run_shell(command);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "Y\n");
 }
 
 // ---- Slow reference: lines split into strings, groups counted by position ----
