@@ -4,6 +4,16 @@ from dataclasses import dataclass
 from typing import Optional
 
 DEFAULT_DATA_DIR = "/tmp/filters-bench"
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def read_programs():
+    """The project's one list of programs."""
+    with open(os.path.join(ROOT, "programs.txt")) as names:
+        return [name.strip() for name in names if name.strip()]
+
+
+PROGRAMS = read_programs()
 
 
 @dataclass(frozen=True)
@@ -50,3 +60,9 @@ INPUTS = [
     Input("clockangle", "large", "see README"),
     Input("levelstacks", "large", "see README"),
 ]
+
+_unbenched = [p for p in PROGRAMS if p not in {i.program for i in INPUTS}]
+_unknown = sorted({i.program for i in INPUTS} - set(PROGRAMS))
+if _unbenched or _unknown:
+    raise SystemExit(f"bench inputs out of step with programs.txt: "
+                     f"no inputs for {_unbenched}, unknown {_unknown}")
