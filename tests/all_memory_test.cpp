@@ -135,7 +135,9 @@ void PrintTo(const memory_case &c, std::ostream *os) {
 std::string numbered_words(const char *prefix, int count) {
   std::string text;
   for (int i = 0; i < count; ++i) {
-    text += prefix + std::to_string(i) + " ";
+    text += prefix;
+    text += std::to_string(i);
+    text += ' ';
   }
   return text;
 }

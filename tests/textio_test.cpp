@@ -337,7 +337,7 @@ void echo_filter(textio::context &io) {
   for (textio::token t; io.in.next(t);) {
     ++io.case_number;
     if (t.text == "warn") {
-      io.diag.report("warned", "case " + std::to_string(io.case_number));
+      io.diag.report("warned", "case " + std::to_string(io.case_number), "warnings");
     } else if (t.text == "stop") {
       io.diag.stop("stopped", "case " + std::to_string(io.case_number));
     } else if (t.text == "hog") {
@@ -366,6 +366,22 @@ TEST(textio_run, messages_come_after_the_answers_before_them) {
   EXPECT_EQ(merged_run("a warn b stop c", status),
             "a!\necho: warned, case 2\nb!\necho: stopped, case 4\n");
   EXPECT_EQ(status, 0);
+}
+
+TEST(textio_run, go_on_messages_are_capped_then_counted) {
+  std::string input;
+  std::string expected;
+  for (int i = 1; i <= 250; ++i) {
+    input += "warn ";
+    if (i <= 100) {
+      expected += "echo: warned, case " + std::to_string(i) + "\n";
+    }
+  }
+  int status = -1;
+  EXPECT_EQ(merged_run(input + "a", status), expected + "a!\necho: 150 more warnings\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(merged_run(input + "stop", status),
+            expected + "echo: stopped, case 251\necho: 150 more warnings\n");
 }
 
 TEST(textio_run, running_out_of_memory_keeps_the_answers) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace textio {
 
@@ -18,15 +20,15 @@ inline constexpr std::size_t quote_limit = 40;
 // A token as a message shows it: in double quotes, at most quote_limit bytes,
 // then "..." inside the quotes when it is longer (or when cut, the caller
 // knowing that more followed). Control bytes, bytes from 0x7f up, the
-// backslash and the double quote are written as \xHH, so every message reads
+// backslash and the quote mark are written as \xHH, so every message reads
 // back to one token.
-inline std::string quote(std::string_view token, bool cut = false) {
+inline std::string quote(std::string_view token, bool cut = false, char mark = '"') {
   static constexpr char hex[] = "0123456789abcdef";
-  std::string text = "\"";
+  std::string text(1, mark);
   std::size_t shown = token.size() < quote_limit ? token.size() : quote_limit;
   for (std::size_t i = 0; i < shown; ++i) {
     unsigned char c = static_cast<unsigned char>(token[i]);
-    if (c < 0x20 || c >= 0x7f || c == '\\' || c == '"') {
+    if (c < 0x20 || c >= 0x7f || c == '\\' || c == static_cast<unsigned char>(mark)) {
       text += "\\x";
       text += hex[c >> 4];
       text += hex[c & 15];
@@ -37,7 +39,7 @@ inline std::string quote(std::string_view token, bool cut = false) {
   if (cut || token.size() > quote_limit) {
     text += "...";
   }
-  return text + "\"";
+  return text + mark;
 }
 
 // A token just read from in, as a message shows it: a token handed out in
@@ -47,16 +49,26 @@ inline std::string quote(const reader &in, const token &t) {
 }
 
 // Writes the program's one-line messages; each first flushes the answers
-// before it, so that with both streams on one terminal or file they stay in order.
+// before it, so that with both streams on one terminal or file they stay in
+// order. Faults the program goes on from are told at most report_limit times
+// a run; the rest are counted, by kind, in a last line each.
 class diagnostics {
 public:
+  static constexpr std::uint64_t report_limit = 100;
+
   diagnostics(std::string_view program, sink to, writer &answers)
       : program_(program), to_(to), answers_(answers) {}
 
-  // For a fault the program answers and goes on from.
-  void report(const std::string &what, const std::string &where) {
-    answers_.flush();
-    write_line(what + ", " + where);
+  // For a fault the program answers and goes on from; kind names such faults
+  // in the plural for the count at the end ("lines with fewer than two ...").
+  void report(const std::string &what, const std::string &where, std::string_view kind) {
+    if (reported_ < report_limit) {
+      ++reported_;
+      answers_.flush();
+      write_line(what + ", " + where);
+      return;
+    }
+    count_unreported(kind);
   }
 
   // For a fault that ends the run with status 0.
@@ -70,14 +82,33 @@ public:
     (void)to_.write_all(std::string(program_) + ": " + message + "\n");
   }
 
+  // At the end of the run: how many faults of each kind went untold.
+  void write_unreported_counts() const {
+    for (const auto &[kind, count] : unreported_) {
+      write_line(std::to_string(count) + " more " + kind);
+    }
+  }
+
   std::string_view program() const {
     return program_;
   }
 
 private:
+  void count_unreported(std::string_view kind) {
+    for (auto &[known, count] : unreported_) {
+      if (known == kind) {
+        ++count;
+        return;
+      }
+    }
+    unreported_.emplace_back(std::string(kind), 1);
+  }
+
   std::string_view program_;
   sink to_;
   writer &answers_;
+  std::uint64_t reported_ = 0;
+  std::vector<std::pair<std::string, std::uint64_t>> unreported_;
 };
 
 } // namespace textio

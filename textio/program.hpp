@@ -46,7 +46,8 @@ struct program {
 
 namespace detail {
 
-// Writes the answers still held, then the message that ends the run.
+// Writes the answers still held, then the message that ends the run, then
+// the counts of faults left untold.
 inline int finish(context &io, run_stop stop) {
   try {
     io.out.flush();
@@ -54,6 +55,7 @@ inline int finish(context &io, run_stop stop) {
     stop = failed;
   }
   io.diag.write_line(stop.message);
+  io.diag.write_unreported_counts();
   return stop.status;
 }
 
@@ -70,6 +72,7 @@ inline int run(const program &p, const streams &s) {
     io.emplace(p.name, s.in, s.out, s.err);
     p.filter(*io);
     io->out.flush();
+    io->diag.write_unreported_counts();
     return 0;
   } catch (const run_stop &stop) {
     return detail::finish(*io, stop);

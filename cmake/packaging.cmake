@@ -1,0 +1,1 @@
+# Manual pages and the Debian package of the ten programs.
