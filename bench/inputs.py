@@ -1,10 +1,13 @@
-"""The benchmark inputs and the target each one must meet."""
+"""The benchmark inputs of every program, gathered from bench/mixes_<program>.py."""
+import importlib
 import os
-from dataclasses import dataclass
-from typing import Optional
+import sys
+
+from bench_input import Input, Scaling, beyond, large, worst  # noqa: F401
 
 DEFAULT_DATA_DIR = "/tmp/filters-bench"
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
 
 
 def read_programs():
@@ -14,55 +17,7 @@ def read_programs():
 
 
 PROGRAMS = read_programs()
-
-
-@dataclass(frozen=True)
-class Input:
-    program: str
-    case: str
-    mix: str
-    # In-limit inputs: no slower than `wc -w` on the same bytes, and peak RSS
-    # within 1 MB of the program's own peak on empty input.
-    max_ratio: Optional[float] = 1.0
-    max_rss_over_empty_kb: Optional[int] = 1024
-    # Beyond-limit inputs carry absolute bounds instead.
-    max_seconds: Optional[float] = None
-    max_rss_kb: Optional[int] = None
-
-    @property
-    def name(self):
-        return f"{self.program}:{self.case}"
-
-    def path(self, data_dir):
-        return os.path.join(data_dir, f"{self.program}-{self.case}.txt")
-
-
-def beyond(program, case, mix, seconds=None, rss_kb=None, rss_over_empty_kb=None):
-    return Input(program, case, mix, max_ratio=None, max_rss_over_empty_kb=rss_over_empty_kb,
-                 max_seconds=seconds, max_rss_kb=rss_kb)
-
-
-INPUTS = [
-    Input("wordlcs", "large", "see README"),
-    beyond("wordlcs", "two_10000", "two texts of 10,000 words", seconds=1.0, rss_kb=64 * 1024),
-    beyond("wordlcs", "two_20000", "two texts of 20,000 words, the largest case answered"),
-    Input("borderhops", "large", "see README"),
-    Input("primepairs", "large", "see README"),
-    Input("treepost", "large", "see README"),
-    beyond("treepost", "long_1000000", "one pair of 1,000,000-character traversals", seconds=1.0),
-    beyond("treepost", "chain_1000000", "one label repeated 1,000,000 times", seconds=1.0),
-    Input("versecheck", "large", "see README"),
-    Input("paritycheck", "large", "see README"),
-    beyond("paritycheck", "big_5000", "one 5,000 x 5,000 matrix", rss_over_empty_kb=1024),
-    Input("skewdec", "large", "see README"),
-    beyond("skewdec", "long_100000", "one 100,000-character numeral", seconds=1.0),
-    Input("climbsim", "large", "see README"),
-    Input("clockangle", "large", "see README"),
-    Input("levelstacks", "large", "see README"),
-]
-
-_unbenched = [p for p in PROGRAMS if p not in {i.program for i in INPUTS}]
-_unknown = sorted({i.program for i in INPUTS} - set(PROGRAMS))
-if _unbenched or _unknown:
-    raise SystemExit(f"bench inputs out of step with programs.txt: "
-                     f"no inputs for {_unbenched}, unknown {_unknown}")
+sys.path.insert(0, HERE)
+_mixes = {p: importlib.import_module(f"mixes_{p}") for p in PROGRAMS}
+INPUTS = [item for p in PROGRAMS for item in _mixes[p].INPUTS]
+SCALING = [_mixes[p].SCALING for p in PROGRAMS]
