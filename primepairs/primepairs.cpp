@@ -2,268 +2,81 @@
 // primes whose smaller part, counted from 3 upward, is smallest ("%lu = %lu + %lu"),
 // or "Goldbach's conjecture is wrong." when there is none. Any 64-bit number is taken.
 
+#include "primepairs/primepairs.hpp"
+
+#include "textio/bytes.hpp"
+#include "textio/numbers.hpp"
+#include "textio/output.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <unistd.h>
+#include <string>
 #include <utility>
 
+namespace primepairs {
 namespace {
 
 using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
 
-// Writes "primepairs: <what>, <where>" as one line on stderr.
-void report(const char *what, const char *where) {
-  char line[256];
-  const int length =
-      std::snprintf(line, sizeof line, "primepairs: %s, %s\n", what, where);
-  if (length > 0) {
-    const ssize_t ignored = write(STDERR_FILENO, line, static_cast<std::size_t>(length));
-    (void)ignored;
-  }
-}
-
-// Reports a failed read or write of a standard stream and ends the run with status 1.
-[[noreturn]] void stream_failed(const char *what, const char *stream, int error) {
-  char where[160];
-  std::snprintf(where, sizeof where, "%s (%s)", stream, std::strerror(error));
-  report(what, where);
-  std::exit(1);
-}
-
 // ---------------------------------------------------------------------------
-// Input: stdin in large blocks, scanned in place one token at a time.
+// Input: numbers as whole tokens within 0 .. 2^64 - 1 (negative only as -0).
 
-constexpr std::size_t input_block = 1 << 17;
-unsigned char in_buf[input_block];
-std::size_t in_pos = 0;
-std::size_t in_len = 0;
-int read_error = 0; // errno of a failed read, 0 while none failed
-
-// Loads the next block; false at end of input or on a read error.
-bool refill() {
-  for (;;) {
-    const ssize_t got = read(STDIN_FILENO, in_buf, input_block);
-    if (got > 0) {
-      in_pos = 0;
-      in_len = static_cast<std::size_t>(got);
-      return true;
-    }
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got < 0) {
-      read_error = errno;
-    }
-    return false;
-  }
-}
-
-// White space as "%lu" skips it: space, \t, \n, \v, \f, \r; looked up, as the
-// test runs for nearly every byte.
-constexpr auto space_bytes = [] {
-  std::array<bool, 256> space{};
-  for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
-    space[c] = true;
-  }
-  return space;
-}();
-
-inline bool is_space(unsigned char c) {
-  return space_bytes[c];
-}
-
-// Moves past white space to the next token; false at end of input.
-bool skip_space() {
-  for (;;) {
-    std::size_t pos = in_pos;
-    while (pos < in_len && is_space(in_buf[pos])) {
-      ++pos;
-    }
-    in_pos = pos;
-    if (pos < in_len) {
-      return true;
-    }
-    if (!refill()) {
-      return false;
-    }
-  }
-}
-
-enum class token_kind { number, end_of_input, not_a_number, negative, too_large };
-
-constexpr std::size_t quote_limit = 40;
-
-struct token {
-  token_kind kind = token_kind::end_of_input;
+struct number {
   u64 value = 0;
-  // The digits of value as eight_digit_bytes lays them out, when take_short_number
-  // read the token: it has them anyway, and the output needs them. 0 otherwise.
+  // The digits of value as textio::eight_digit_bytes lays them out, when
+  // take_short_number read the token: it has them anyway, and the output needs
+  // them. 0 otherwise.
   u64 digit_bytes = 0;
-  unsigned char text[quote_limit + 1]; // the token's first bytes, kept for a diagnostic
-  std::size_t text_length = 0;         // bytes kept in text, up to quote_limit + 1
 };
 
-// Keeps bytes of a token for its diagnostic, as many as fit.
-void keep_text(token &t, const unsigned char *from, const unsigned char *to) {
-  const std::size_t room = sizeof t.text - t.text_length;
-  const std::size_t length = static_cast<std::size_t>(to - from);
-  const std::size_t kept = length < room ? length : room;
-  std::memcpy(t.text + t.text_length, from, kept);
-  t.text_length += kept;
-}
-
-// Adds a decimal digit to value; false, leaving value as it was, when the result would
-// pass 2^64 - 1.
-inline bool append_digit(u64 &value, unsigned digit) {
-  constexpr u64 tenth = UINT64_MAX / 10;
-  constexpr unsigned last_digit = UINT64_MAX % 10;
-  if (value > tenth || (value == tenth && digit > last_digit)) {
-    return false;
-  }
-  value = value * 10 + digit;
-  return true;
-}
-
-// Value of eight decimal digits, one per byte, the first in the lowest byte: pairs,
-// then quadruples, then the eight are combined, each step by one multiplication.
-inline u64 eight_digits(u64 digits) {
-  digits = (digits * 10 + (digits >> 8)) & 0x00ff00ff00ff00ff;
-  digits = (digits * 100 + (digits >> 16)) & 0x0000ffff0000ffff;
-  return (digits * 10000 + (digits >> 32)) & 0xffffffff;
-}
-
-// The common token, 1 to 7 digits with white space after them inside the block, read
-// eight bytes at once; the white space byte is taken too. False, reading nothing, for
-// any other token.
-inline bool take_short_number(token &t) {
-  static_assert(std::endian::native == std::endian::little);
-  if (in_len - in_pos < 9) {
-    return false;
-  }
-  u64 word;
-  std::memcpy(&word, in_buf + in_pos, 8);
-  const u64 digits = word ^ 0x3030303030303030; // a digit byte becomes its value
+// The common token, 1 to 7 digits with white space after them, read eight bytes at
+// once from p in the reader's buffer; the white space byte is taken too. False,
+// reading nothing, for any other token: one that reaches the buffer's end meets its
+// NUL sentinel, which is no white space, and goes the slow way.
+inline bool take_short_number(const char *&p, number &n) {
+  const u64 digits = textio::load_le64(p) ^ 0x3030303030303030; // digit -> its value
   // High bit of each byte above 9; carries only run upward from such a byte.
   const u64 others = ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
   const auto length = static_cast<unsigned>(std::countr_zero(others)) / 8;
-  if (length == 0 || length == 8 || !is_space(in_buf[in_pos + length])) {
+  if (length == 0 || length == 8 || !textio::is_space(p[length])) {
     return false;
   }
-  t.digit_bytes = digits << (64 - 8 * length); // leading bytes of zero digits
-  t.value = eight_digits(t.digit_bytes);
-  in_pos += length + 1;
+  n.digit_bytes = digits << (64 - 8 * length); // leading bytes of zero digits
+  n.value = textio::eight_digits_value(n.digit_bytes);
+  p += length + 1;
   return true;
 }
 
-// Any token, byte by byte and block by block: a sign, then digits up to white space
-// or the end of input. Its bytes are copied only for a diagnostic.
-void scan_token(token &t) {
-  const unsigned char sign = in_buf[in_pos];
-  const unsigned char *piece =
-      in_buf + in_pos; // start of the token's bytes in this block
-  const unsigned char *p = piece;
-  if (sign == '-' || sign == '+') {
-    ++p;
-  }
-  bool digits = false;
-  bool junk = false;
-  bool overflow = false;
-  for (;;) {
-    const unsigned char *const end = in_buf + in_len;
-    for (; p < end; ++p) {
-      const unsigned digit = static_cast<unsigned>(*p) - '0';
-      if (digit < 10) {
-        digits = true;
-        overflow = !append_digit(t.value, digit) || overflow;
-      } else if (is_space(*p)) {
-        break;
-      } else {
-        junk = true;
-      }
-    }
-    in_pos = static_cast<std::size_t>(p - in_buf);
-    if (p < end) {
-      break;
-    }
-    keep_text(t, piece, p); // the block is about to be overwritten
-    piece = p;
-    if (!refill()) {
-      break;
-    }
-    piece = p = in_buf;
-  }
-  if (junk || !digits) {
-    t.kind = token_kind::not_a_number;
-  } else if (overflow) {
-    t.kind = token_kind::too_large;
-  } else if (sign == '-' && t.value != 0) {
-    t.kind = token_kind::negative;
-  } else {
-    t.kind = token_kind::number;
-    return;
-  }
-  keep_text(t, piece, p);
+// Stops the run at a token that is not a number the read takes, giving its place.
+[[noreturn]] void report_bad_token(textio::context &io, const textio::token &t,
+                                   textio::parsed kind) {
+  const char *what = kind == textio::parsed::negative       ? "negative number"
+                     : kind == textio::parsed::out_of_range ? "number too large"
+                                                            : "not a number";
+  io.diag.stop(std::string(what) + " " + textio::quote(io.in, t),
+               "number " + std::to_string(io.case_number));
 }
 
-// Reads one whitespace-separated token: a decimal number with an optional sign, taken
-// only as a whole token and only within 0 .. 2^64 - 1 (negative only as -0).
-token next_token() {
-  token t;
-  if (!skip_space()) {
-    return t;
+// Any token the fast path left, through the reader: a sign, leading zeros, a token
+// across blocks or a long one, which is read in pieces. False at end of input.
+bool scan_token(textio::context &io, number &n) {
+  textio::token t;
+  if (!io.in.next(t)) {
+    return false;
   }
-  if (take_short_number(t)) {
-    t.kind = token_kind::number;
-  } else {
-    scan_token(t);
+  ++io.case_number;
+  const textio::parsed kind = textio::integer_value(io.in, t, n.value);
+  if (kind != textio::parsed::ok) {
+    report_bad_token(io, t, kind);
   }
-  return t;
-}
-
-// Quotes a token's kept bytes as one printable line: at most quote_limit bytes, then
-// "..." inside the quotes, with bytes below 0x20 or from 0x7f up written as \xHH.
-void quote_token(const token &t, char *out) {
-  std::size_t o = 0;
-  out[o++] = '"';
-  const std::size_t shown = t.text_length > quote_limit ? quote_limit : t.text_length;
-  for (std::size_t i = 0; i < shown; ++i) {
-    const unsigned char c = t.text[i];
-    if (c < 0x20 || c >= 0x7f) {
-      o += static_cast<std::size_t>(std::snprintf(out + o, 5, "\\x%02x", c));
-    } else {
-      out[o++] = static_cast<char>(c);
-    }
-  }
-  if (t.text_length > quote_limit) {
-    std::memcpy(out + o, "...", 3);
-    o += 3;
-  }
-  out[o++] = '"';
-  out[o] = '\0';
-}
-
-// Reports a token that is not a number the read takes, giving its place in the input.
-void report_bad_token(const token &t, u64 position) {
-  const char *what = t.kind == token_kind::negative    ? "negative number"
-                     : t.kind == token_kind::too_large ? "number too large"
-                                                       : "not a number";
-  char quoted[4 * quote_limit + 8];
-  quote_token(t, quoted);
-  char message[sizeof quoted + 32];
-  std::snprintf(message, sizeof message, "%s %s", what, quoted);
-  char where[32];
-  std::snprintf(where, sizeof where, "number %llu",
-                static_cast<unsigned long long>(position));
-  report(message, where);
+  n.digit_bytes = 0;
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -710,78 +523,14 @@ u64 smallest_part(u64 n) {
 }
 
 // ---------------------------------------------------------------------------
-// Output: one buffer, written with write(2) when full and at the end.
+// Output: each line formatted in place in the writer's buffer.
 
-constexpr std::size_t output_block = 1 << 16;
 constexpr std::size_t longest_line = 80;
-char out_buf[output_block];
-std::size_t out_len = 0;
-
-void flush_output() {
-  std::size_t done = 0;
-  while (done < out_len) {
-    const ssize_t written = write(STDOUT_FILENO, out_buf + done, out_len - done);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      stream_failed("cannot write output", "standard output", written < 0 ? errno : EIO);
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  out_len = 0;
-}
 
 // The writers below fill the buffer from a cursor and return the cursor past what
 // they wrote; print_answer makes room for a whole line first.
 inline char *put_text(char *at, const char *text, std::size_t length) {
   std::memcpy(at, text, length);
-  return at + length;
-}
-
-// The eight decimal digits of value < 10^8, leading zeros included, one per byte with
-// the first in the lowest byte. The number is split in halves, pairs, then single
-// digits, each split made in all lanes at once: x * 10486 >> 20 is x / 100 for
-// x < 10^4, and x * 103 >> 10 is x / 10 for x < 100.
-inline u64 eight_digit_bytes(u64 value) {
-  u64 x = value / 10000 | (value % 10000) << 32;
-  const u64 hundreds = (x * 10486 >> 20) & 0x0000007f0000007f;
-  x = (x - hundreds * 100) << 16 | hundreds;
-  const u64 tens = (x * 103 >> 10) & 0x000f000f000f000f;
-  return (x - tens * 10) << 8 | tens;
-}
-
-constexpr u64 ascii_zeros = 0x3030303030303030;
-
-// Number of decimal digits of value, from its bit length: bits * 1233 / 4096 is
-// log10(2^bits) rounded down, which leaves one power of ten to compare with.
-inline unsigned digit_count(u64 value) {
-  static constexpr auto powers_of_ten = [] {
-    std::array<u64, 20> powers{1};
-    for (std::size_t k = 1; k < powers.size(); ++k) {
-      powers[k] = powers[k - 1] * 10;
-    }
-    return powers;
-  }();
-  const u64 nonzero = value | 1;
-  const auto bits = static_cast<unsigned>(std::bit_width(nonzero));
-  const unsigned estimate = bits * 1233 >> 12;
-  return estimate + (nonzero >= powers_of_ten[estimate]);
-}
-
-// Writes value in decimal, eight digits at a time as one 8-byte store; the buffer
-// keeps room for a store that runs past the digits. The length comes from the value
-// itself, not from the digits, so the place of the next number is known early.
-inline char *put_number(char *at, u64 value) {
-  if (value >= 100000000) {
-    at = put_number(at, value / 100000000);
-    const u64 text = eight_digit_bytes(value % 100000000) | ascii_zeros;
-    std::memcpy(at, &text, 8);
-    return at + 8;
-  }
-  const unsigned length = digit_count(value);
-  const u64 text = (eight_digit_bytes(value) >> (8 * (8 - length))) | ascii_zeros;
-  std::memcpy(at, &text, 8);
   return at + length;
 }
 
@@ -836,8 +585,7 @@ inline u64 digit_difference(u64 n_digits, u64 p_digits) {
 // Stores the digit bytes of a nonzero number below 10^8 less their leading zeros.
 inline char *put_digit_bytes(char *at, u64 digits) {
   const auto zeros = static_cast<unsigned>(std::countr_zero(digits)) / 8;
-  const u64 text = (digits >> (8 * zeros)) | ascii_zeros;
-  std::memcpy(at, &text, 8);
+  textio::store_le64(at, (digits >> (8 * zeros)) | textio::ascii_zeros);
   return at + 8 - zeros;
 }
 
@@ -853,52 +601,65 @@ inline char *put_small_split(char *at, u64 n_digits, u64 p) {
 
 // One answer line: "%lu = %lu + %lu" or the fixed text, then '\n'. The digits of n
 // come with it when the reader made them (n_digits, else 0).
-void print_answer(u64 n, u64 n_digits, u64 p) {
-  if (out_len + longest_line > output_block) {
-    flush_output();
-  }
-  char *at = out_buf + out_len;
+void print_answer(textio::writer &out, u64 n, u64 n_digits, u64 p) {
+  char *at = out.reserve(longest_line);
   if (p == 0) {
     static constexpr char wrong[] = "Goldbach's conjecture is wrong.";
     at = put_text(at, wrong, sizeof wrong - 1);
   } else if (n < 100000000 && p < 1024) {
-    at = put_small_split(at, n_digits != 0 ? n_digits : eight_digit_bytes(n), p);
+    at = put_small_split(at, n_digits != 0 ? n_digits : textio::eight_digit_bytes(n), p);
   } else {
-    at = put_number(at, n);
+    at = textio::format_unsigned(at, n);
     at = put_text(at, " = ", 3);
-    at = put_number(at, p);
+    at = textio::format_unsigned(at, p);
     at = put_text(at, " + ", 3);
-    at = put_number(at, n - p);
+    at = textio::format_unsigned(at, n - p);
   }
   *at++ = '\n';
-  out_len = static_cast<std::size_t>(at - out_buf);
+  out.commit(at);
+  out.case_done();
+}
+
+// ---------------------------------------------------------------------------
+// The run.
+
+// The table is the same for every run, so a process that runs the filter again (the
+// tests do) sieves once.
+void make_table_once() {
+  static const bool made = [] {
+    gen();
+    return true;
+  }();
+  (void)made;
+}
+
+// The next number: by the fast path on the local cursor p, else through the reader,
+// after which p is its cursor again. False at end of input.
+inline bool next_number(textio::context &io, const char *&p, number &n) {
+  while (textio::is_space(*p)) {
+    ++p;
+  }
+  if (take_short_number(p, n)) {
+    ++io.case_number;
+    return true;
+  }
+  io.in.advance_to(p);
+  const bool got = scan_token(io, n);
+  p = io.in.cursor();
+  return got;
+}
+
+void filter(textio::context &io) {
+  make_table_once();
+  const char *p = io.in.cursor();
+  for (number n; next_number(io, p, n) && n.value != 0;) {
+    print_answer(io.out, n.value, n.digit_bytes, smallest_part(n.value));
+  }
+  io.in.advance_to(p);
 }
 
 } // namespace
 
-int main() {
-  gen();
-  for (u64 position = 1;; ++position) {
-    const token t = next_token();
-    if (read_error != 0) {
-      break; // a token cut short by the failed read is not answered
-    }
-    if (t.kind == token_kind::end_of_input) {
-      break;
-    }
-    if (t.kind != token_kind::number) {
-      flush_output();
-      report_bad_token(t, position);
-      return 0;
-    }
-    if (t.value == 0) {
-      break;
-    }
-    print_answer(t.value, t.digit_bytes, smallest_part(t.value));
-  }
-  flush_output();
-  if (read_error != 0) {
-    stream_failed("cannot read input", "standard input", read_error);
-  }
-  return 0;
-}
+const textio::program definition{"primepairs", "number", filter};
+
+} // namespace primepairs

@@ -111,7 +111,8 @@ void report_missing_phrases(textio::context &io, const line_state &line) {
   const char *taken = line.phrase == 0 ? " (second and third phrases taken as empty)"
                                        : " (third phrase taken as empty)";
   io.diag.report(what + quoted_head(line) + taken,
-                 "line " + std::to_string(io.case_number));
+                 "line " + std::to_string(io.case_number),
+                 "lines with fewer than two \"/\"");
 }
 
 void judge(textio::context &io, const line_state &line) {
