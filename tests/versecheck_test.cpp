@@ -301,7 +301,9 @@ TEST(versecheck, agrees_with_slow_reference_on_random_lines) {
   EXPECT_FALSE(result.timed_out);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.out == expected) << "outputs differ";
-  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), lacking);
+  // At most 100 lines are told one by one, then one line counts the rest.
+  const long told = std::min<long>(lacking, 100) + (lacking > 100 ? 1 : 0);
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), told);
 }
 
 } // namespace
