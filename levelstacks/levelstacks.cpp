@@ -36,17 +36,34 @@ int read_int(textio::context &io, const textio::token &t, const char *meaning) {
   }
 }
 
+// A height the fast road refused, read through the reader.
+[[gnu::noinline]] int read_height_carefully(textio::context &io) {
+  textio::token t;
+  if (!io.in.next(t)) {
+    stop_at(io, "input ended inside a set");
+  }
+  return read_int(io, t, "height");
+}
+
 // Reads the set's heights; storage grows only as heights arrive and is kept
-// for the next set.
+// for the next set. Plain heights are read in place from a local cursor.
 void read_heights(textio::context &io, int count, std::vector<int> &heights) {
   heights.clear();
-  textio::token t;
+  const char *p = io.in.cursor();
   for (int i = 0; i < count; ++i) {
-    if (!io.in.next(t)) {
-      stop_at(io, "input ended inside a set");
+    while (textio::is_space(*p)) {
+      ++p;
     }
-    heights.push_back(read_int(io, t, "height"));
+    std::uint64_t height = 0;
+    if (textio::take_short_digits(p, height)) {
+      heights.push_back(static_cast<int>(height));
+      continue;
+    }
+    io.in.advance_to(p);
+    heights.push_back(read_height_carefully(io));
+    p = io.in.cursor();
   }
+  io.in.advance_to(p);
 }
 
 // The brick total divided by the stack count, truncated toward zero.

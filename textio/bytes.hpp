@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace textio {
 
 // The white space "%d" and "%s" skip: space, tab, newline, vertical tab, form
@@ -70,16 +74,41 @@ inline std::uint64_t space_or_nul_marks(std::uint64_t word) {
   return space_marks(word) | nul;
 }
 
-// The first byte from p on that is white space or NUL, eight bytes at a time.
-// The caller guarantees such a byte (a NUL sentinel) with 8 readable bytes
-// from every position before it.
+#if defined(__SSE2__)
+// Bit i set where p[i] is white space or NUL, for the 16 bytes from p: a byte
+// from '\t' to '\r' is one that lies at most 4 above '\t', unsigned.
+inline unsigned space_or_nul_mask16(const char *p) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i above_tab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
+  const __m128i tab_to_cr =
+      _mm_cmpeq_epi8(_mm_subs_epu8(above_tab, _mm_set1_epi8('\r' - '\t')), zero);
+  const __m128i blank = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+  const __m128i nul = _mm_cmpeq_epi8(bytes, zero);
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_or_si128(tab_to_cr, _mm_or_si128(blank, nul))));
+}
+#endif
+
+// The first byte from p on that is white space or NUL. The caller guarantees
+// such a byte (a NUL sentinel) with 16 readable bytes from every position
+// before it.
 inline const char *find_space_or_nul(const char *p) {
+#if defined(__SSE2__)
+  for (;; p += 16) {
+    const unsigned marks = space_or_nul_mask16(p);
+    if (marks != 0) {
+      return p + std::countr_zero(marks);
+    }
+  }
+#else
   for (;; p += 8) {
     const std::uint64_t marks = space_or_nul_marks(load_le64(p));
     if (marks != 0) {
       return p + std::countr_zero(marks) / 8;
     }
   }
+#endif
 }
 
 } // namespace textio

@@ -4,6 +4,7 @@
 
 #include "textio/input.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -155,6 +156,22 @@ inline bool short_digits_value(const char *p, std::size_t count, std::uint64_t &
     return false;
   }
   value = eight_digits_value(digits << (64 - 8 * count));
+  return true;
+}
+
+// The common number at p in a reader's buffer: 1 to 8 digits, then white
+// space. Takes it and the white space byte, or returns false and takes
+// nothing (a sign, more digits, any other byte, the end of the bytes held).
+inline bool take_short_digits(const char *&p, std::uint64_t &value) {
+  const std::uint64_t digits = load_le64(p) ^ 0x3030303030303030;
+  const std::uint64_t above_nine =
+      ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
+  const unsigned count = static_cast<unsigned>(std::countr_zero(above_nine)) / 8;
+  if (count == 0 || !is_space(p[count])) {
+    return false;
+  }
+  value = eight_digits_value(digits << (64 - 8 * count));
+  p += count + 1;
   return true;
 }
 
