@@ -1,11 +1,55 @@
 // skewdec: numerals whose k-th character from the right weighs 2^k - 1.
 // Expected big values were worked out with Python integers, not with the program.
 #include "case_table.hpp"
+#include "skewdec/skewdec.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Heap bytes the test process holds, and the most it has held, as counted by
+// the operator new and delete below: they show what a run costs in memory.
+std::size_t heap_held = 0;
+std::size_t heap_peak = 0;
+
+} // namespace
+
+void *operator new(std::size_t size) {
+  void *block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) {
+    throw std::bad_alloc();
+  }
+  heap_held += malloc_usable_size(block);
+  heap_peak = heap_held > heap_peak ? heap_held : heap_peak;
+  return block;
+}
+
+namespace {
+
+// Out of line: inlined into operator delete, its free() is taken by g++ for
+// a mismatch with operator new.
+[[gnu::noinline]] void release(void *block) {
+  heap_held -= malloc_usable_size(block);
+  std::free(block);
+}
+
+} // namespace
+
+void operator delete(void *block) noexcept {
+  release(block);
+}
+
+void operator delete(void *block, std::size_t) noexcept {
+  release(block);
+}
 
 using namespace std::string_literals;
 using filters_test::diagnostic;
@@ -87,6 +131,8 @@ const io_case cases[] = {
      diagnostic::one_line, "numeral 2"},
     {"refusal_quotes_escaped_start", "\x01"s + std::string(100000, '-') + " 0", "",
      diagnostic::one_line, "\"\\x01---------------------------------------...\""},
+    {"refusal_escapes_backslash_and_quote", "\\\"" + std::string(100000, '1') + " 0", "",
+     diagnostic::one_line, "\"\\x5c\\x2211111"},
 };
 
 class skewdec_table : public testing::TestWithParam<io_case> {};
@@ -115,6 +161,113 @@ TEST(skewdec_long, zeros_alone_of_any_length_are_zero) {
   EXPECT_EQ(result.out, "0\n0\n");
   EXPECT_EQ(result.err, "");
 }
+
+// ---- Messages and answers on one stream ----------------------------------------
+
+// Runs skewdec in process with stderr and stdout joined, as a person sees both
+// in one terminal or file.
+std::string run_merged(const std::string &input) {
+  std::string both;
+  const int status = textio::run(skewdec::definition, {textio::source::from_memory(input),
+                                                       textio::sink::to_string(both),
+                                                       textio::sink::to_string(both)});
+  EXPECT_EQ(status, 0);
+  return both;
+}
+
+std::string too_long_message(std::size_t length, char shown, int numeral) {
+  return "skewdec: numeral too long (" + std::to_string(length) +
+         " characters after leading zeros; limit 100000) \"" + std::string(40, shown) +
+         "...\", numeral " + std::to_string(numeral) + "\n";
+}
+
+// Answers are buffered while the message is not: each refusal must still come
+// after every answer before it. Here expected_out is the joined stream.
+const io_case merged_cases[] = {
+    {"refusal_after_the_answers_before_it", "1 " + std::string(100001, '1') + " 2 0",
+     "1\n" + too_long_message(100001, '1', 2) + "2\n"},
+    {"refusal_of_a_numeral_read_in_pieces",
+     "10 " + zeros(300000) + std::string(100001, '2') + " 11 0",
+     "3\n" + too_long_message(100001, '0', 2) + "4\n"},
+    {"refusals_between_their_answers",
+     std::string(100001, '-') + " 10 " + std::string(100002, 'a') + " 11 0",
+     too_long_message(100001, '-', 1) + "3\n" + too_long_message(100002, 'a', 3) + "4\n"},
+};
+
+class skewdec_merged : public testing::TestWithParam<io_case> {};
+TEST_P(skewdec_merged, refusal_keeps_its_place_among_the_answers) {
+  EXPECT_EQ(run_merged(GetParam().input), GetParam().expected_out);
+}
+INSTANTIATE_TEST_SUITE_P(skewdec, skewdec_merged, testing::ValuesIn(merged_cases),
+                         filters_test::case_name);
+
+// Past the hundredth refusal the rest are only counted, in one line at the end.
+TEST(skewdec_merged_runs, refusals_past_the_hundredth_are_counted) {
+  const std::string refused(100001, '1');
+  std::string input;
+  std::string expected;
+  for (int numeral = 1; numeral <= 102; ++numeral) {
+    input += refused + "\n";
+    if (numeral <= 100) {
+      expected += too_long_message(refused.size(), '1', numeral);
+    }
+  }
+  expected += "3\nskewdec: 2 more numerals too long\n";
+  EXPECT_EQ(run_merged(input + "10 0"), expected);
+}
+
+// ---- Numerals of many MB, run in process with the heap counted ----------------
+
+// Leading zeros are only counted, and of a longer numeral no more is kept than a
+// conversion could use, so the heap stays near the reader's and writer's buffers.
+struct long_token_case {
+  std::string name;
+  std::string (*input)(); // built only when the row runs
+  std::string (*expected_out)();
+  std::string expected_err;
+};
+
+void PrintTo(const long_token_case &row, std::ostream *os) {
+  *os << row.name;
+}
+
+const std::size_t fifty_mb = std::size_t{50} << 20;
+
+// The value of 100,000 ones, the fixture's first line.
+std::string value_of_100000_ones() {
+  const std::string both =
+      filters_test::read_fixture("skewdec/longest_numerals.expected");
+  return both.substr(0, both.find('\n') + 1);
+}
+
+const long_token_case long_tokens[] = {
+    {"leading_zeros_are_only_counted", [] { return zeros(fifty_mb) + "10 0"; },
+     [] { return "3\n"s; }, ""},
+    {"longest_numeral_after_its_zeros",
+     [] { return zeros(fifty_mb) + std::string(100000, '1') + " 0"; },
+     value_of_100000_ones, ""},
+    {"refused_numeral_and_the_run_goes_on",
+     [] { return "11 " + std::string(fifty_mb, '1') + " 10 0"; },
+     [] { return "4\n3\n"s; }, too_long_message(fifty_mb, '1', 2)},
+};
+
+class skewdec_long_tokens : public testing::TestWithParam<long_token_case> {};
+TEST_P(skewdec_long_tokens, cost_no_more_than_the_buffers) {
+  const long_token_case &row = GetParam();
+  const std::string input = row.input();
+  const std::string expected_out = row.expected_out();
+  const std::size_t held_before = heap_held;
+  heap_peak = heap_held;
+  textio::captured result = textio::run_on(skewdec::definition, input);
+  EXPECT_LT(heap_peak - held_before, std::size_t{2} << 20);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.out == expected_out) << result.out.substr(0, 80);
+  EXPECT_EQ(result.err, row.expected_err);
+}
+INSTANTIATE_TEST_SUITE_P(skewdec, skewdec_long_tokens, testing::ValuesIn(long_tokens),
+                         [](const testing::TestParamInfo<long_token_case> &info) {
+                           return info.param.name;
+                         });
 
 // Independent reference: the exact value in base-10 digits, adding v * (2^k - 1)
 // with the weight kept in decimal, signed digits normalised at the end.
@@ -195,6 +348,32 @@ TEST(skewdec_reference, random_numerals_match_reference) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(result.out == expected) << "outputs differ";
+}
+
+// Numerals of every path, repeated over more input than one read takes, and
+// shifted by every padding up to their length: a read ends at each of their
+// bytes in turn, so each path is seen cut at every place.
+TEST(skewdec_reference, numerals_cut_by_a_read_at_every_byte) {
+  const std::string numerals[] = {
+      "1", std::string(60, 'z'), "00", std::string(53, '-'), "1" + zeros(30), "\0\x01"s};
+  std::string unit;
+  std::string unit_values;
+  for (const std::string &numeral : numerals) {
+    unit += numeral + " \t\n"[unit.size() % 3];
+    unit_values += reference_value(numeral);
+  }
+  std::string body;
+  std::string expected;
+  while (body.size() < 600000) {
+    body += unit;
+    expected += unit_values;
+  }
+  for (std::size_t padding = 0; padding < unit.size(); ++padding) {
+    textio::captured result =
+        textio::run_on(skewdec::definition, std::string(padding, ' ') + body + "0 1");
+    ASSERT_EQ(result.err, "") << "padding " << padding;
+    ASSERT_TRUE(result.out == expected) << "padding " << padding;
+  }
 }
 
 } // namespace
