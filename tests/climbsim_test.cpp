@@ -1,10 +1,15 @@
 #include "case_table.hpp"
+#include "climbsim/climbsim.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -12,6 +17,10 @@ namespace {
 using namespace std::string_literals;
 using filters_test::diagnostic;
 using filters_test::io_case;
+
+std::string zeros(size_t count) {
+  return std::string(count, '0');
+}
 
 const io_case cases[] = {
     // Worked cases.
@@ -93,6 +102,41 @@ const io_case cases[] = {
      "input ended inside a case, before the climb, case 2"},
     {"input_ends_before_fatigue", "6 3 1", "", diagnostic::one_line,
      "before the fatigue percent, case 1"},
+    {"backslash_and_quote_are_escaped", "6 3\\\"1 1 10\n", "", diagnostic::one_line,
+     "not a number \"3\\x5c\\x221\" for the climb, case 1"},
+
+    // Tokens longer than the reader holds whole, which come in pieces.
+    {"long_leading_zeros", "6 " + zeros(70000) + "3 1 10\n0\n", "success on day 3\n"},
+    {"long_fraction_and_long_exponent",
+     "6 0." + zeros(70000) + "3e" + zeros(70000) + "70001 1 10\n0\n",
+     "success on day 3\n"},
+    {"long_mantissa_and_negative_exponent", "6 3" + zeros(70000) + "e-70000 1 10\n0\n",
+     "success on day 3\n"},
+    {"long_hex", "6 0X" + zeros(70000) + "1.8P1 1 10\n0\n", "success on day 3\n"},
+    {"long_hex_fraction_of_zeros_is_zero", "6 0x." + zeros(70000) + "p1 1 10\n0\n",
+     "failure on day 1\n"},
+    {"long_exponent_overflows", "5 1e" + zeros(70000) + "400 1 0\n0\n",
+     "success on day 1\n"},
+    {"huge_exponent_against_long_mantissa_underflows",
+     "1" + zeros(70000) + "e-99999999999999999999999999 x\n", ""},
+    {"long_negative_zero_ends_the_run", "-0." + zeros(70000) + " x\n", ""},
+    {"long_nan", "5 NaN(" + std::string(70000, 'a') + "_9) 1 0\n0\n",
+     "no result on day 1\n"},
+    {"long_token_bad_at_its_end", "6 3 1 10\n5 " + std::string(70000, '1') + "x 1 0\n",
+     "success on day 3\n", diagnostic::one_line,
+     "not a number \"" + std::string(40, '1') + "...\" for the climb, case 2"},
+    {"long_token_bad_at_its_start", "5 1 1 x" + zeros(70000) + "\n", "",
+     diagnostic::one_line, "\"x" + zeros(39) + "...\" for the fatigue percent, case 1"},
+    {"long_exponent_without_digits", "5 " + zeros(70000) + "e+ 1 0\n", "",
+     diagnostic::one_line, "for the climb, case 1"},
+    {"long_hex_without_digits", "5 0x.p" + std::string(70000, '1') + " 1 0\n", "",
+     diagnostic::one_line, "\"0x.p111"},
+    {"long_nan_unclosed", "5 nan(" + std::string(70000, 'a') + " 1 0\n", "",
+     diagnostic::one_line, "\"nan(aaa"},
+    {"long_nan_with_bad_byte", "5 nan(" + std::string(70000, 'a') + "-) 1 0\n", "",
+     diagnostic::one_line, "\"nan(aaa"},
+    {"long_infinity_is_no_word", "5 infinity" + std::string(70000, 'y') + " 1 0\n", "",
+     diagnostic::one_line, "\"infinityyy"},
 };
 
 class climbsim_table : public testing::TestWithParam<io_case> {};
@@ -115,6 +159,154 @@ TEST(climbsim_blocks, tokens_across_block_boundaries) {
   input += "5 " + std::string(300000, '0') + "3 1 0\n0\n";
   expected += "success on day 3\n";
   filters_test::expect_case("climbsim", {"blocks", input, expected});
+}
+
+// ---- Long tokens against strtod on the whole token ----
+
+// Each value v is checked by two cases that end on day 1 whichever test
+// passes: a slide of 1e300 makes every case fail that does not succeed.
+// "v X" must fail and "below(v) X" succeed, so X is read as exactly v.
+std::string exact_value_cases(const std::string &token, std::string &expected) {
+  const double value = std::strtod(token.c_str(), nullptr);
+  char goals[2][64];
+  std::snprintf(goals[0], sizeof goals[0], "%a", value);
+  std::snprintf(goals[1], sizeof goals[1], "%a", std::nextafter(value, 0.0));
+  expected += "failure on day 1\nsuccess on day 1\n";
+  return std::string(goals[0]) + " " + token + " 1e300 0\n" + goals[1] + " " + token +
+         " 1e300 0\n";
+}
+
+// The midpoint between x and the double above it, which long double holds
+// exactly, as 0.<digits> * 10^exponent.
+struct decimal_digits {
+  std::string digits;
+  long exponent;
+};
+
+long double midpoint_above(double x) {
+  const long double low = x;
+  return low + (static_cast<long double>(std::nextafter(x, INFINITY)) - low) / 2;
+}
+
+decimal_digits decimal_midpoint_above(double x) {
+  char text[1200];
+  std::snprintf(text, sizeof text, "%.1100Le", midpoint_above(x));
+  const std::string printed = text;
+  const size_t e = printed.find('e');
+  std::string digits = printed.substr(0, 1) + printed.substr(2, e - 2);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return {digits, std::stol(printed.substr(e + 1)) + 1};
+}
+
+const size_t long_run = 70000;
+
+// The midpoint itself, a hair above it and a hair below it, each spelt in
+// ways that put the long run of digits in different places.
+std::vector<std::string> decimal_spellings(const decimal_digits &mid) {
+  std::string above = mid.digits + zeros(long_run) + "1";
+  std::string below = mid.digits;
+  below.back() = static_cast<char>(below.back() - 1);
+  below += std::string(long_run, '9');
+  std::vector<std::string> tokens;
+  for (const std::string &d : {mid.digits, above, below}) {
+    const long e = mid.exponent;
+    const long length = static_cast<long>(d.size() + long_run);
+    tokens.push_back("0." + d + zeros(long_run) + "e" + std::to_string(e));
+    tokens.push_back(zeros(long_run) + d.substr(0, 1) + "." + d.substr(1) + "e" +
+                     std::to_string(e - 1));
+    tokens.push_back("." + zeros(long_run) + d + "E+" +
+                     std::to_string(e + static_cast<long>(long_run)));
+    tokens.push_back("+" + d + zeros(long_run) + "e" + std::to_string(e - length));
+  }
+  return tokens;
+}
+
+char hex_digit_below(char c) {
+  return c == 'a' ? '9' : static_cast<char>(c - 1);
+}
+
+std::vector<std::string> hex_spellings(double x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%La", midpoint_above(x));
+  const std::string printed = text;
+  const size_t p = printed.find('p');
+  const std::string mantissa = printed.substr(0, p);
+  const std::string exponent = printed.substr(p);
+  std::string below = mantissa;
+  below.back() = hex_digit_below(below.back());
+  return {mantissa + zeros(long_run) + exponent,
+          mantissa + zeros(long_run) + "1" + exponent,
+          below + std::string(long_run, 'f') + exponent,
+          "0x" + zeros(long_run) + mantissa.substr(2) + exponent};
+}
+
+// Ties are rounded to even and anything past them away from it, however far
+// past the first digits the deciding one lies; a subnormal's midpoint has the
+// most significant digits of any.
+TEST(climbsim_long_tokens, read_exactly_as_strtod_reads_the_whole_token) {
+  std::string input;
+  std::string expected;
+  for (double x : {1.0, 0.1, 3.0, 123456.789, 6.02214076e23, 9007199254740992.0,
+                   2.2250738585072014e-308, 1.5e-310, 4e298}) {
+    for (const std::string &token : decimal_spellings(decimal_midpoint_above(x))) {
+      input += exact_value_cases(token, expected);
+    }
+    for (const std::string &token : hex_spellings(x)) {
+      input += exact_value_cases(token, expected);
+    }
+  }
+  input += "0\n";
+  filters_test::expect_case("climbsim", {"exact", input, expected});
+}
+
+// Numbers of 24 MB each, under an address space of 32 MB: none is ever held
+// whole. Standard error goes to the same pipe, after the answers before it.
+TEST(climbsim_long_tokens, converted_in_a_few_megabytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "address space cannot be capped under ASan";
+#endif
+  const std::string run = "head -c 24000000 /dev/zero | tr '\\0' ";
+  const std::string command = "{ printf '6 3'; " + run +
+                              "0; printf 'e-24000000 1 10\\n5 0x'; " + run +
+                              "0; printf '1p1 1 0\\n6 '; " + run +
+                              "7; printf 'x 1 10\\n'; } | (ulimit -v 32768; exec '" +
+                              filters_test::program_path("climbsim") + "') 2>&1";
+  const filters_test::run_result result = filters_test::run_shell(command);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(filters_test::escaped(result.out),
+            filters_test::escaped(
+                "success on day 3\nsuccess on day 5\nclimbsim: not a number \"" +
+                std::string(40, '7') + "...\" for the climb, case 3\n"));
+}
+
+// ---- A read that fails ----
+
+std::string_view bytes_before_failure;
+
+ssize_t read_then_fail(int, void *to, size_t size) {
+  if (bytes_before_failure.empty()) {
+    errno = EIO;
+    return -1;
+  }
+  size_t taken = std::min(size, bytes_before_failure.size());
+  std::memcpy(to, bytes_before_failure.data(), taken);
+  bytes_before_failure.remove_prefix(taken);
+  return static_cast<ssize_t>(taken);
+}
+
+// The error comes in the middle of a batch: the cases read whole before it
+// are still answered.
+TEST(climbsim_read_error, answers_the_cases_read_whole) {
+  bytes_before_failure = "6 3 1 10\n10 2 2 50\n5 3";
+  std::string out;
+  std::string err;
+  int status = textio::run(climbsim::definition,
+                           {textio::source::from_fd(0, read_then_fail),
+                            textio::sink::to_string(out), textio::sink::to_string(err)});
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out, "success on day 3\nfailure on day 2\n");
+  EXPECT_EQ(err, "climbsim: cannot read input, standard input (" +
+                     std::string(std::strerror(EIO)) + ")\n");
 }
 
 // ---- Random cases against a direct reading of the rules ----

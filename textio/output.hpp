@@ -170,6 +170,11 @@ public:
     commit(format_signed(reserve(21), value));
   }
 
+  // Whether answers go to a terminal, where a person waits for each one.
+  bool interactive() const {
+    return interactive_;
+  }
+
   // Marks the end of a case's answer.
   void case_done() {
     if (interactive_) {
