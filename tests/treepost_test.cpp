@@ -2,6 +2,8 @@
 // pairs that are not traversals of one tree, and what becomes of pairs the
 // splitting cannot follow.
 #include "case_table.hpp"
+#include "textio/diagnostics.hpp"
+#include "treepost/treepost.hpp"
 
 #include <algorithm>
 #include <random>
@@ -13,6 +15,11 @@ namespace {
 using namespace std::string_literals;
 using filters_test::diagnostic;
 using filters_test::io_case;
+
+// How a message shows a token longer than 40 bytes of byte c.
+std::string shortened_quote(char c) {
+  return "\"" + std::string(40, c) + "...\"";
+}
 
 const io_case cases[] = {
     // Trees
@@ -48,17 +55,25 @@ const io_case cases[] = {
     {"empty_input", "", ""},
     {"only_white_space", " \n\t\n", ""},
 
-    // Pairs the splitting cannot follow: an empty line, and the next pair goes on
+    // Pairs the splitting cannot follow: an empty line, a message quoting both
+    // tokens, and the next pair goes on
     {"root_missing_from_inorder", "AB XY\nA A\n", "\nA\n", diagnostic::one_line,
-     "pair 1"},
+     "not a consistent pair of traversals \"AB\" \"XY\", pair 1"},
     {"root_past_end_of_preorder", "A A\nAB BBA\nB B\n", "A\n\nB\n", diagnostic::one_line,
-     "pair 2"},
+     "traversals \"AB\" \"BBA\", pair 2"},
     {"root_missing_from_empty_inorder_part", "ABCD AB\n", "\n", diagnostic::one_line,
-     "pair 1"},
+     "traversals \"ABCD\" \"AB\", pair 1"},
     {"long_preorder_short_inorder", std::string(100, 'A') + " AA\n", "\n",
-     diagnostic::one_line, "pair 1"},
+     diagnostic::one_line, "traversals " + shortened_quote('A') + " \"AA\", pair 1"},
     {"partial_answer_is_dropped", "ABCD BADX\nC C\n", "\nC\n", diagnostic::one_line,
-     "pair 1"},
+     "traversals \"ABCD\" \"BADX\", pair 1"},
+    {"backslash_and_double_quote_are_escaped", "\\\" XY\n", "\n", diagnostic::one_line,
+     "traversals \"\\x5c\\x22\" \"XY\", pair 1"},
+    {"control_and_high_bytes_are_escaped", "\x01\xff \xff\x02\n", "\n",
+     diagnostic::one_line, "traversals \"\\x01\\xff\" \"\\xff\\x02\", pair 1"},
+    {"token_of_exactly_40_bytes_not_shortened",
+     std::string(40, 'A') + " " + std::string(40, 'B') + "\n", "\n", diagnostic::one_line,
+     "traversals \"" + std::string(40, 'A') + "\" \"" + std::string(40, 'B') + "\""},
 
     // Input that ends after the first token of a pair
     {"unpaired_token_at_end", "ABC BAC D", "BCA\n", diagnostic::one_line, "pair 2"},
@@ -96,21 +111,35 @@ bool reference_postorder(const std::string &pre, const std::string &in,
   return true;
 }
 
+std::string refusal(const std::string &pre, const std::string &in, size_t pair) {
+  return "treepost: not a consistent pair of traversals " + textio::quote(pre) + " " +
+         textio::quote(in) + ", pair " + std::to_string(pair);
+}
+
 struct expected_run {
   std::string out;
-  std::vector<std::string> bad_pairs; // "pair N" for each pair with an empty line
+  std::vector<std::string> messages; // one per pair with an empty line, then the count
 };
 
+// Messages past the run's limit are only counted, in one line at the end.
 expected_run
 reference_run(const std::vector<std::pair<std::string, std::string>> &pairs) {
   expected_run expected;
+  uint64_t refused = 0;
   for (size_t i = 0; i < pairs.size(); ++i) {
     std::string line;
     if (!reference_postorder(pairs[i].first, pairs[i].second, line)) {
       line.clear();
-      expected.bad_pairs.push_back("pair " + std::to_string(i + 1));
+      if (++refused <= textio::diagnostics::report_limit) {
+        expected.messages.push_back(refusal(pairs[i].first, pairs[i].second, i + 1));
+      }
     }
     expected.out += line + "\n";
+  }
+  if (refused > textio::diagnostics::report_limit) {
+    expected.messages.push_back(
+        "treepost: " + std::to_string(refused - textio::diagnostics::report_limit) +
+        " more inconsistent pairs of traversals");
   }
   return expected;
 }
@@ -149,10 +178,9 @@ void expect_matches_reference(
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.out == expected.out) << "output differs from the reference";
   const std::vector<std::string> lines = stderr_lines(result.err);
-  ASSERT_EQ(lines.size(), expected.bad_pairs.size()) << filters_test::escaped(result.err);
+  ASSERT_EQ(lines.size(), expected.messages.size()) << filters_test::escaped(result.err);
   for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(lines[i],
-              "treepost: not a consistent pair of traversals, " + expected.bad_pairs[i]);
+    EXPECT_EQ(lines[i], expected.messages[i]);
   }
 }
 
@@ -314,6 +342,18 @@ TEST(treepost_reference, long_tokens) {
   expect_matches_reference(pairs, rng);
 }
 
+// Some 3 MB of short pairs, so the reader's blocks end at every kind of place
+// inside a pair; a NUL label now and then sends a pair down the careful path.
+TEST(treepost_reference, pairs_across_many_read_blocks) {
+  std::mt19937 rng(4096);
+  const std::string labels = std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + '\0';
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (int i = 0; i < 100000; ++i) {
+    pairs.push_back(random_tree_pair(1 + rng() % 31, labels, rng));
+  }
+  expect_matches_reference(pairs, rng);
+}
+
 // A chain as deep as the tokens are long must not exhaust any stack.
 TEST(treepost_long, chain_of_one_repeated_label) {
   const std::string chain(300000, 'A');
@@ -348,6 +388,127 @@ TEST(treepost_long, zigzag_chain_of_distinct_labels) {
   EXPECT_EQ(result.err, "");
 }
 
+// ---- Tokens of several MB, run in process ----
+
+struct long_pair_case {
+  std::string name;
+  std::string (*input)();
+  std::string (*expected_out)();
+  std::string expected_err;
+};
+
+void PrintTo(const long_pair_case &row, std::ostream *os) {
+  *os << row.name;
+}
+
+const size_t four_mb = size_t{4} << 20;
+
+// Four MB of bytes that are not white space, none repeating the one before,
+// so a piece lost, doubled or reordered shows in the answer.
+std::string varied_bytes() {
+  std::string bytes;
+  for (size_t i = 0; bytes.size() < four_mb; ++i) {
+    const char c = static_cast<char>((i * 7919 + i / 251) % 256);
+    if (!textio::is_space(c)) {
+      bytes += c;
+    }
+  }
+  return bytes;
+}
+
+const long_pair_case long_pairs[] = {
+    // Equal traversals are a chain of right children: the postorder reverses them.
+    {"equal_traversals_reversed",
+     [] {
+       const std::string x = varied_bytes();
+       return x + " " + x + "\nAB BA\n";
+     },
+     [] {
+       std::string x = varied_bytes();
+       std::reverse(x.begin(), x.end());
+       return x + "\nBA\n";
+     },
+     ""},
+    {"long_preorder_refused_and_quoted_short",
+     [] { return std::string(four_mb, 'A') + " B\nC C\n"; }, [] { return "\nC\n"s; },
+     "treepost: not a consistent pair of traversals " + shortened_quote('A') +
+         " \"B\", pair 1\n"},
+    {"long_inorder_against_one_label",
+     [] { return "A " + std::string(four_mb, 'B') + "\nC C"; }, [] { return "A\nC\n"s; },
+     ""},
+    {"long_preorder_without_its_inorder",
+     [] { return "AB BA " + std::string(four_mb, 'Q'); }, [] { return "BA\n"s; },
+     "treepost: input ended inside a pair, pair 2\n"},
+};
+
+class treepost_long_pairs : public testing::TestWithParam<long_pair_case> {};
+
+TEST_P(treepost_long_pairs, answered_from_their_pieces) {
+  const long_pair_case &row = GetParam();
+  const textio::captured result = textio::run_on(treepost::definition, row.input());
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.out == row.expected_out()) << "output differs";
+  EXPECT_EQ(filters_test::escaped(result.err), filters_test::escaped(row.expected_err));
+}
+
+INSTANTIATE_TEST_SUITE_P(treepost, treepost_long_pairs, testing::ValuesIn(long_pairs),
+                         [](const testing::TestParamInfo<long_pair_case> &info) {
+                           return info.param.name;
+                         });
+
+// ---- Messages among the answers ----
+
+// Runs treepost with both streams into one string, as a terminal shows them.
+std::string merged_run(const std::string &input) {
+  std::string both;
+  const int status =
+      textio::run(treepost::definition,
+                  {textio::source::from_memory(input), textio::sink::to_string(both),
+                   textio::sink::to_string(both)});
+  EXPECT_EQ(status, 0);
+  return both;
+}
+
+std::string repeated(const std::string &text, size_t count) {
+  std::string all;
+  for (size_t i = 0; i < count; ++i) {
+    all += text;
+  }
+  return all;
+}
+
+// Past the limit, refused pairs are only counted, in a line after every answer.
+std::string many_refusals() {
+  std::string both = "A\n";
+  for (size_t pair = 2; pair <= textio::diagnostics::report_limit + 1; ++pair) {
+    both += "treepost: not a consistent pair of traversals \"AB\" \"XY\", pair " +
+            std::to_string(pair) + "\n\n";
+  }
+  return both + "\n\nB\ntreepost: 2 more inconsistent pairs of traversals\n";
+}
+
+// Here expected_out is the joined stream.
+const io_case merged_cases[] = {
+    {"message_after_the_answers_before_it", "A A\nAB XY\nB B\n",
+     "A\ntreepost: not a consistent pair of traversals \"AB\" \"XY\", pair 2\n\nB\n"},
+    {"input_ending_inside_a_pair_told_last", "AB BA\nABC BAC\nD",
+     "BA\nBCA\ntreepost: input ended inside a pair, pair 3\n"},
+    {"refusals_past_the_limit_counted_at_the_end",
+     "A A\n" + repeated("AB XY\n", textio::diagnostics::report_limit + 2) + "B B\n",
+     many_refusals()},
+};
+
+class treepost_merged : public testing::TestWithParam<io_case> {};
+
+TEST_P(treepost_merged, message_keeps_its_place_among_the_answers) {
+  const io_case &row = GetParam();
+  EXPECT_EQ(filters_test::escaped(merged_run(row.input)),
+            filters_test::escaped(row.expected_out));
+}
+
+INSTANTIATE_TEST_SUITE_P(treepost, treepost_merged, testing::ValuesIn(merged_cases),
+                         filters_test::case_name);
+
 TEST(treepost_errors, each_inconsistent_pair_gets_its_own_line) {
   const filters_test::run_result result =
       filters_test::run_program("treepost", "AB XY\nA A\nAB BBA\nABC BAC\n");
@@ -355,8 +516,10 @@ TEST(treepost_errors, each_inconsistent_pair_gets_its_own_line) {
   EXPECT_EQ(result.out, "\nA\n\nBCA\n");
   const std::vector<std::string> lines = stderr_lines(result.err);
   ASSERT_EQ(lines.size(), 2u) << filters_test::escaped(result.err);
-  EXPECT_EQ(lines[0], "treepost: not a consistent pair of traversals, pair 1");
-  EXPECT_EQ(lines[1], "treepost: not a consistent pair of traversals, pair 3");
+  EXPECT_EQ(lines[0],
+            "treepost: not a consistent pair of traversals \"AB\" \"XY\", pair 1");
+  EXPECT_EQ(lines[1],
+            "treepost: not a consistent pair of traversals \"AB\" \"BBA\", pair 3");
 }
 
 } // namespace

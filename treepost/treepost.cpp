@@ -1,178 +1,23 @@
 // treepost: reads pairs of whitespace-separated tokens, the preorder and then
 // the inorder traversal of a binary tree labelled one byte per node, and prints
 // each pair's postorder on a line of its own, without building the tree.
+#include "treepost/treepost.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
+namespace treepost {
 namespace {
-
-// Writes one line "treepost: <what>, <where>" on stderr.
-void complain(const std::string &what, const std::string &where) {
-  const std::string line = "treepost: " + what + ", " + where + "\n";
-  size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t wrote = write(STDERR_FILENO, line.data() + done, line.size() - done);
-    if (wrote < 0 && errno == EINTR) {
-      continue;
-    }
-    if (wrote <= 0) {
-      return;
-    }
-    done += static_cast<size_t>(wrote);
-  }
-}
-
-// ---- Input: pairs of tokens, parsed in place in large blocks ----
-
-constexpr size_t read_block_size = 1 << 16;
-// Bytes kept free past the read area, so that a word read that starts before
-// the end of the input stays inside the buffer.
-constexpr size_t word_slack = 8;
-
-// The bytes of the pair being read stay together at the front of the buffer,
-// which grows only when one pair is longer than it.
-struct token_reader {
-  std::vector<char> bytes = std::vector<char>(read_block_size + word_slack);
-  size_t kept = 0; // bytes[kept..end) are still needed
-  size_t at = 0;   // next byte to look at
-  size_t end = 0;
-  bool exhausted = false;
-  int error = 0; // errno of a failed read, 0 if none
-};
-
-// Exactly the bytes that "%s" stops at.
-bool is_space(char byte) {
-  const unsigned char c = static_cast<unsigned char>(byte);
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// Moves the kept bytes to the front, then reads more after them; false at end
-// of input or on a read error. Offsets taken from input.kept stay valid.
-bool refill(token_reader &input) {
-  if (input.exhausted) {
-    return false;
-  }
-  const size_t keep = input.end - input.kept;
-  if (input.kept > 0) {
-    std::memmove(input.bytes.data(), input.bytes.data() + input.kept, keep);
-    input.at -= input.kept;
-    input.end = keep;
-    input.kept = 0;
-  }
-  const size_t room = input.bytes.size() - word_slack;
-  if (room - keep < read_block_size / 2) {
-    input.bytes.resize(room * 2 + word_slack);
-  }
-  for (;;) {
-    const ssize_t got = read(STDIN_FILENO, input.bytes.data() + input.end,
-                             input.bytes.size() - word_slack - input.end);
-    if (got > 0) {
-      input.end += static_cast<size_t>(got);
-      return true;
-    }
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got < 0) {
-      input.error = errno;
-    }
-    input.exhausted = true;
-    return false;
-  }
-}
-
-// Advances to the next token; false when the input ends first.
-bool skip_space(token_reader &input) {
-  for (;;) {
-    while (input.at < input.end && is_space(input.bytes[input.at])) {
-      ++input.at;
-    }
-    if (input.at < input.end) {
-      return true;
-    }
-    if (!refill(input)) {
-      return false;
-    }
-  }
-}
-
-// The high bit of each byte of word that is white space: its low seven bits
-// are a blank or lie in tab..carriage return, and its high bit is clear. No
-// sum carries from one byte into the next, so every mark is exact.
-uint64_t space_marks(uint64_t word) {
-  constexpr uint64_t ones = 0x0101010101010101;
-  constexpr uint64_t highs = 0x80 * ones;
-  const uint64_t low7 = word & ~highs;
-  const uint64_t from_tab = (low7 + (0x80 - '\t') * ones) & highs;
-  const uint64_t past_cr = (low7 + (0x80 - '\r' - 1) * ones) & highs;
-  const uint64_t not_blank = ((low7 ^ ' ' * ones) + 0x7f * ones) & highs;
-  return ((from_tab & ~past_cr) | (not_blank ^ highs)) & ~word & highs;
-}
-
-// Index of the first byte of a word, in memory order, that marks has marked.
-size_t first_marked(uint64_t marks) {
-  const int bit = std::endian::native == std::endian::little ? std::countr_zero(marks)
-                                                             : std::countl_zero(marks);
-  return static_cast<size_t>(bit / 8);
-}
-
-// Position of the first white-space byte in bytes[from, to), or to. Reads
-// whole words, up to seven bytes past to, which the buffer's slack holds.
-size_t find_space(const char *bytes, size_t from, size_t to) {
-  for (; from < to; from += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes + from, 8);
-    const uint64_t marks = space_marks(word);
-    if (marks != 0) {
-      return std::min(from + first_marked(marks), to);
-    }
-  }
-  return to;
-}
-
-// Advances past the token at hand; false when a read fails inside it.
-bool skip_token(token_reader &input) {
-  for (;;) {
-    input.at = find_space(input.bytes.data(), input.at, input.end);
-    if (input.at < input.end || !refill(input)) {
-      return input.error == 0;
-    }
-  }
-}
-
-// Reads up to two tokens, as "%s%s" does, and returns how many it read. The
-// views stay valid until the next call.
-int read_pair(token_reader &input, std::string_view &pre, std::string_view &in) {
-  std::array<size_t, 4> bounds{}; // begin and end of each token, from input.kept
-  input.kept = input.at;
-  int tokens = 0;
-  while (tokens < 2 && skip_space(input)) {
-    if (tokens == 0) {
-      input.kept = input.at;
-    }
-    bounds[2 * tokens] = input.at - input.kept;
-    if (!skip_token(input)) {
-      return tokens;
-    }
-    bounds[2 * tokens + 1] = input.at - input.kept;
-    ++tokens;
-  }
-  const char *base = input.bytes.data() + input.kept;
-  pre = std::string_view(base + bounds[0], bounds[1] - bounds[0]);
-  in = std::string_view(base + bounds[2], bounds[3] - bounds[2]);
-  return tokens;
-}
 
 // ---- Case logic: postorder by splitting around the root ----
 
@@ -447,93 +292,170 @@ bool recovertree(std::string_view pre, std::string_view in, pair_workspace &work
   return true;
 }
 
-// ---- Output: one buffer, written with write(2) ----
+// ---- Reading pairs ----
 
-constexpr size_t flush_threshold = 1 << 16;
-
-// The answers not yet written: bytes[0..used). The bytes past used are room
-// for the next line, so a line is written in place and never copied.
-struct output_buffer {
-  std::vector<char> bytes = std::vector<char>(flush_threshold + 2 * shortcut_room);
-  size_t used = 0;
-};
-
-// Where the next line goes, with room for at least size bytes.
-char *line_room(output_buffer &out, size_t size) {
-  if (out.bytes.size() - out.used < size) {
-    out.bytes.resize(out.used + size);
+// A pair whose two tokens and the white space after them lie in the reader's
+// buffer, read in place: the common case, with no copy. False, having read
+// nothing, when a token reaches the buffer's end or holds a NUL (the sentinel
+// and a NUL label look alike here).
+bool pair_in_buffer(textio::reader &in, std::string_view &pre,
+                    std::string_view &inorder) {
+  const char *p = in.cursor();
+  while (textio::is_space(*p)) {
+    ++p;
   }
-  return out.bytes.data() + out.used;
-}
-
-// Writes all of out and empties it; false (errno set) when a write fails.
-bool flush(output_buffer &out) {
-  size_t done = 0;
-  while (done < out.used) {
-    const ssize_t wrote = write(STDOUT_FILENO, out.bytes.data() + done, out.used - done);
-    if (wrote < 0 && errno == EINTR) {
-      continue;
-    }
-    if (wrote <= 0) {
-      if (wrote == 0) {
-        errno = EIO;
-      }
-      return false;
-    }
-    done += static_cast<size_t>(wrote);
+  const char *const pre_end = textio::find_space_or_nul(p);
+  if (*pre_end == '\0') {
+    return false;
   }
-  out.used = 0;
+  const char *q = pre_end + 1;
+  while (textio::is_space(*q)) {
+    ++q;
+  }
+  const char *const in_end = textio::find_space_or_nul(q);
+  if (*in_end == '\0') {
+    return false;
+  }
+  pre = std::string_view(p, static_cast<size_t>(pre_end - p));
+  inorder = std::string_view(q, static_cast<size_t>(in_end - q));
+  in.advance_to(in_end);
   return true;
 }
 
-// Adds one pair's line to out: its postorder, or nothing when the pair is not
-// one that the splitting can follow.
-void answer_pair(std::string_view pre, std::string_view in, uint64_t pair,
-                 pair_workspace &work, output_buffer &out) {
-  char *const line = line_room(out, std::max(pre.size() + 1, shortcut_room));
-  size_t length = pre.size();
-  if (!recovertree(pre, in, work, line)) {
-    length = 0;
-    complain("not a consistent pair of traversals", "pair " + std::to_string(pair));
+// A token's bytes in storage of the program's own, gathered from its pieces
+// when it came in them. Grown with realloc, which moves a large block's pages
+// instead of copying them, so a long token is held once even while it grows.
+class token_store {
+public:
+  std::string_view hold(textio::reader &in, const textio::token &t) {
+    size_ = 0;
+    append(t.text);
+    if (!t.whole) {
+      for (std::string_view piece; in.more(piece);) {
+        append(piece);
+      }
+    }
+    return {bytes_.get(), size_};
   }
-  line[length] = '\n';
-  out.used += length + 1;
+
+private:
+  struct release {
+    void operator()(char *bytes) const {
+      std::free(bytes);
+    }
+  };
+
+  void append(std::string_view piece) {
+    if (piece.empty()) {
+      return;
+    }
+    if (piece.size() > room_ - size_) {
+      grow(size_ + piece.size());
+    }
+    std::memcpy(bytes_.get() + size_, piece.data(), piece.size());
+    size_ += piece.size();
+  }
+
+  void grow(size_t needed) {
+    const size_t room = std::max(needed, room_ * 2);
+    void *moved = std::realloc(bytes_.get(), room);
+    if (moved == nullptr) {
+      throw std::bad_alloc();
+    }
+    (void)bytes_.release(); // realloc has freed or kept it
+    bytes_.reset(static_cast<char *>(moved));
+    room_ = room;
+  }
+
+  std::unique_ptr<char, release> bytes_;
+  size_t size_ = 0;
+  size_t room_ = 0;
+};
+
+std::string pair_place(const textio::context &io) {
+  return "pair " + std::to_string(io.case_number);
 }
 
-int report_write_error() {
-  complain("cannot write output",
-           std::string("standard output (") + std::strerror(errno) + ")");
-  return 1;
+// Reads a pair through the reader's tokens, which may refill its buffer: the
+// preorder is kept in storage of its own, as is an inorder that came in
+// pieces. False at the end of input before a pair; input that ends after a
+// preorder stops the run.
+bool read_pair_carefully(textio::context &io, token_store &pre_store,
+                         token_store &in_store, std::string_view &pre,
+                         std::string_view &inorder) {
+  textio::token t;
+  if (!io.in.next(t)) {
+    return false;
+  }
+  pre = pre_store.hold(io.in, t);
+  if (!io.in.next(t)) {
+    io.diag.stop("input ended inside a pair", pair_place(io));
+  }
+  inorder = t.whole ? t.text : in_store.hold(io.in, t);
+  return true;
+}
+
+// ---- Answers ----
+
+// Room for a pair's line: its postorder and newline, and the stretch the
+// shortcut may write.
+size_t line_room(std::string_view pre) {
+  return std::max(pre.size() + 1, shortcut_room);
+}
+
+// The message for a pair the splitting cannot follow; its line stays empty.
+void refuse_pair(textio::context &io, std::string_view pre, std::string_view in) {
+  io.diag.report("not a consistent pair of traversals " + textio::quote(pre) + " " +
+                     textio::quote(in),
+                 pair_place(io), "inconsistent pairs of traversals");
+  io.out.put('\n');
+}
+
+// Writes one pair's line: its postorder, or an empty line and a message when
+// the pair is not one that the splitting can follow. A line that fits the
+// output buffer is made in place; a longer one in storage of its own.
+void answer_pair(textio::context &io, std::string_view pre, std::string_view in,
+                 pair_workspace &work, std::vector<char> &long_line) {
+  const size_t room = line_room(pre);
+  if (room <= textio::writer::capacity) {
+    char *const line = io.out.reserve(room);
+    if (recovertree(pre, in, work, line)) {
+      line[pre.size()] = '\n';
+      io.out.commit(line + pre.size() + 1);
+    } else {
+      refuse_pair(io, pre, in);
+    }
+  } else {
+    long_line.resize(room);
+    if (recovertree(pre, in, work, long_line.data())) {
+      long_line[pre.size()] = '\n';
+      io.out.put(std::string_view(long_line.data(), pre.size() + 1));
+    } else {
+      refuse_pair(io, pre, in);
+    }
+  }
+  io.out.case_done();
+}
+
+void filter(textio::context &io) {
+  pair_workspace work;
+  token_store pre_store;
+  token_store in_store;
+  std::vector<char> long_line;
+  for (;;) {
+    ++io.case_number;
+    std::string_view pre;
+    std::string_view in;
+    if (!pair_in_buffer(io.in, pre, in) &&
+        !read_pair_carefully(io, pre_store, in_store, pre, in)) {
+      return;
+    }
+    answer_pair(io, pre, in, work, long_line);
+  }
 }
 
 } // namespace
 
-int main() {
-  token_reader input;
-  pair_workspace work;
-  output_buffer out;
-  for (uint64_t pair = 1;; ++pair) {
-    std::string_view pre;
-    std::string_view in;
-    const int tokens = read_pair(input, pre, in);
-    if (tokens < 2) {
-      if (tokens == 1 && input.error == 0) {
-        complain("input ended inside a pair", "pair " + std::to_string(pair));
-      }
-      break;
-    }
-    answer_pair(pre, in, pair, work, out);
-    if (out.used >= flush_threshold && !flush(out)) {
-      return report_write_error();
-    }
-  }
-  if (!flush(out)) {
-    return report_write_error();
-  }
-  if (input.error != 0) {
-    complain("cannot read input",
-             std::string("standard input (") + std::strerror(input.error) + ")");
-    return 1;
-  }
-  return 0;
-}
+const textio::program definition{"treepost", "pair", filter};
+
+} // namespace treepost
