@@ -1,10 +1,46 @@
 // wordlcs: worked examples, tie-breaks, token rules, limits and truncated input,
-// and random stress against a plain table-and-trace-back reference.
+// messages among the answers, the memory long words cost, and random stress
+// against a plain table-and-trace-back reference.
 #include "case_table.hpp"
+#include "wordlcs/wordlcs.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Heap bytes the test process holds, and the most it has held, as counted by
+// the operator new and delete below: they show what an in-process run costs.
+std::size_t heap_held = 0;
+std::size_t heap_peak = 0;
+
+} // namespace
+
+void *operator new(std::size_t size) {
+  void *block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) {
+    throw std::bad_alloc();
+  }
+  heap_held += malloc_usable_size(block);
+  heap_peak = heap_held > heap_peak ? heap_held : heap_peak;
+  return block;
+}
+
+void operator delete(void *block) noexcept {
+  heap_held -= malloc_usable_size(block);
+  std::free(block);
+}
+
+void operator delete(void *block, std::size_t) noexcept {
+  operator delete(block);
+}
 
 using namespace std::string_literals;
 using filters_test::diagnostic;
@@ -84,6 +120,16 @@ const io_case cases[] = {
     {"words_of_100_bytes", long_word + " b # a " + long_word + " #\n", long_word + "\n"},
     {"word_over_several_read_blocks", huge_word + " # x " + huge_word + " #\n",
      huge_word + "\n"},
+    // Words this long are read in pieces: each must still be one word, whole.
+    {"repeated_huge_word_is_one_word",
+     huge_word + " " + huge_word + " # " + huge_word + " " + huge_word + " #\n",
+     huge_word + " " + huge_word + "\n"},
+    {"huge_word_against_a_longer_one",
+     huge_word + " # " + huge_word + "x " + huge_word + " #\n", huge_word + "\n"},
+    {"huge_word_against_a_shorter_one", huge_word + "x # " + huge_word + " #\n", "\n"},
+    {"huge_words_among_short_ones",
+     "a " + huge_word + " b # b " + huge_word + " a " + huge_word + " #\n",
+     "a " + huge_word + "\n"},
 
     {"empty_input", "", ""},
     {"only_white_space", " \n\t\n", ""},
@@ -138,6 +184,80 @@ TEST(wordlcs_limits, huge_texts_against_an_empty_one_print_empty_lines) {
   const std::string many = words("a", 30000);
   filters_test::expect_case("wordlcs",
                             {"empty_side", many + " # #\n# " + many + " #\n", "\n\n"});
+}
+
+// ---- messages and answers on one stream --------------------------------------
+
+// Runs wordlcs on input with stderr joined to stdout, as a person sees both in
+// one terminal or file.
+filters_test::run_result run_merged(const std::string &name, const std::string &input) {
+  const std::string path = testing::TempDir() + "wordlcs_" + name + ".txt";
+  std::ofstream(path, std::ios::binary) << input;
+  return filters_test::run_shell("exec '" + filters_test::program_path("wordlcs") +
+                                 "' < '" + path + "' 2>&1");
+}
+
+// Answers are buffered while a message is not: each message must still come
+// after every answer before it. Here expected_out is the joined stream.
+const io_case merged_cases[] = {
+    {"refusal_between_its_neighbours_answers",
+     "x # x #\n" + words("a", 20001) + " #\n" + words("a", 20000) + " #\nb c # c b #\n",
+     "x\nwordlcs: case too large (20001 x 20000 words; at most 400000000 word pairs), "
+     "case 2\nb\n"},
+    {"end_inside_a_case_after_the_answers", "a # a #\nb c # c",
+     "a\nwordlcs: input ended inside a case, case 2\n"},
+};
+
+class wordlcs_merged : public testing::TestWithParam<io_case> {};
+
+TEST_P(wordlcs_merged, message_keeps_its_place_among_the_answers) {
+  const io_case &row = GetParam();
+  const filters_test::run_result result = run_merged(row.name, row.input);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, row.expected_out);
+}
+
+INSTANTIATE_TEST_SUITE_P(wordlcs, wordlcs_merged, testing::ValuesIn(merged_cases),
+                         filters_test::case_name);
+
+// ---- in-process runs ------------------------------------------------------------
+
+// A second-text word longer than every first-text word cannot match: a 50 MB
+// one costs no more than the buffers.
+TEST(wordlcs_in_process, unmatched_50_mb_word_is_not_held) {
+  const std::string input = "a b # " + std::string(50000000, 'w') + " b #\nx # x #\n";
+  const std::size_t held_before = heap_held;
+  heap_peak = heap_held;
+  const textio::captured result = textio::run_on(wordlcs::definition, input);
+  EXPECT_LT(heap_peak - held_before, std::size_t{2} << 20);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "b\nx\n");
+  EXPECT_EQ(result.err, "");
+}
+
+// Refusals past the layer's cap on messages are counted in one last line.
+TEST(wordlcs_in_process, refusals_past_the_cap_are_counted) {
+  const std::string too_large = words("a", 20001) + " #\n" + words("a", 20001) + " #\n";
+  std::string input;
+  for (int k = 0; k < 102; ++k) {
+    input += too_large;
+  }
+  const textio::captured result = textio::run_on(wordlcs::definition, input + "a # a #");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "a\n");
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 101);
+  const std::string last = "wordlcs: 2 more cases too large\n";
+  EXPECT_EQ(result.err.substr(result.err.size() - last.size()), last);
+}
+
+// A run stopped inside a case leaves nothing behind for the next run.
+TEST(wordlcs_in_process, each_run_starts_afresh) {
+  const textio::captured stopped = textio::run_on(wordlcs::definition, "a b # b");
+  EXPECT_EQ(stopped.err, "wordlcs: input ended inside a case, case 1\n");
+  const textio::captured next = textio::run_on(wordlcs::definition, "b a # a b #\n");
+  EXPECT_EQ(next.status, 0);
+  EXPECT_EQ(next.out, "b\n");
+  EXPECT_EQ(next.err, "");
 }
 
 // ---- random stress against the plain table fill ---------------------------------
