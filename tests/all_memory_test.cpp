@@ -70,7 +70,9 @@ struct big_token_case {
   std::string name;
   std::string (*make_input)();
   std::string expected_out;
-  bool keeps_the_token; // the answer needs the token's bytes, so it is held once
+  // The answer needs the token's bytes, so it is held once (plus, while its
+  // storage grows, part of the old copy).
+  bool keeps_the_token;
 };
 
 void PrintTo(const big_token_case &c, std::ostream *os) {
@@ -110,7 +112,7 @@ TEST_P(big_token, costs_no_more_than_the_answer_needs) {
   EXPECT_EQ(run.out, c.expected_out);
   EXPECT_EQ(run.status, 0) << filters_test::escaped(run.err);
   const long held_kb = run.peak_kb - empty.peak_kb;
-  const long allowed_kb = c.keeps_the_token ? (fifty_mb + fifty_mb / 4) / 1024 : 8 * 1024;
+  const long allowed_kb = c.keeps_the_token ? (fifty_mb + fifty_mb / 2) / 1024 : 8 * 1024;
   EXPECT_LE(held_kb, allowed_kb) << "peak " << run.peak_kb << " KB";
 }
 

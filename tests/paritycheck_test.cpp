@@ -1,45 +1,17 @@
 // paritycheck: verdicts by row and column parity, sizes beyond 100, and how bad
 // input stops the run.
 #include "case_table.hpp"
+#include "heap_count.hpp"
 #include "paritycheck/paritycheck.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <malloc.h>
 #include <new>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
-
-namespace {
-
-// Heap bytes the test process holds, and the most it has held, as counted by
-// the operator new and delete below: they show what a run costs in memory.
-std::size_t heap_held = 0;
-std::size_t heap_peak = 0;
-
-} // namespace
-
-void *operator new(std::size_t size) {
-  void *block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) {
-    throw std::bad_alloc();
-  }
-  heap_held += malloc_usable_size(block);
-  heap_peak = heap_held > heap_peak ? heap_held : heap_peak;
-  return block;
-}
-
-void operator delete(void *block) noexcept {
-  heap_held -= malloc_usable_size(block);
-  std::free(block);
-}
-
-void operator delete(void *block, std::size_t) noexcept {
-  operator delete(block);
-}
 
 namespace {
 
@@ -216,10 +188,10 @@ class paritycheck_long_tokens : public testing::TestWithParam<long_token_case> {
 TEST_P(paritycheck_long_tokens, cost_no_more_than_the_buffers) {
   const long_token_case &row = GetParam();
   const std::string input = row.input();
-  const std::size_t held_before = heap_held;
-  heap_peak = heap_held;
-  textio::captured result = textio::run_on(paritycheck::definition, input);
-  EXPECT_LT(heap_peak - held_before, std::size_t{2} << 20);
+  textio::captured result;
+  EXPECT_LT(filters_test::heap_peak_during(
+                [&] { result = textio::run_on(paritycheck::definition, input); }),
+            std::size_t{2} << 20);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, row.expected_out);
   EXPECT_EQ(result.err, row.expected_err);

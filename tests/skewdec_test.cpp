@@ -1,55 +1,17 @@
 // skewdec: numerals whose k-th character from the right weighs 2^k - 1.
 // Expected big values were worked out with Python integers, not with the program.
 #include "case_table.hpp"
+#include "heap_count.hpp"
 #include "skewdec/skewdec.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <malloc.h>
 #include <new>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
-
-namespace {
-
-// Heap bytes the test process holds, and the most it has held, as counted by
-// the operator new and delete below: they show what a run costs in memory.
-std::size_t heap_held = 0;
-std::size_t heap_peak = 0;
-
-} // namespace
-
-void *operator new(std::size_t size) {
-  void *block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) {
-    throw std::bad_alloc();
-  }
-  heap_held += malloc_usable_size(block);
-  heap_peak = heap_held > heap_peak ? heap_held : heap_peak;
-  return block;
-}
-
-namespace {
-
-// Out of line: inlined into operator delete, its free() is taken by g++ for
-// a mismatch with operator new.
-[[gnu::noinline]] void release(void *block) {
-  heap_held -= malloc_usable_size(block);
-  std::free(block);
-}
-
-} // namespace
-
-void operator delete(void *block) noexcept {
-  release(block);
-}
-
-void operator delete(void *block, std::size_t) noexcept {
-  release(block);
-}
 
 using namespace std::string_literals;
 using filters_test::diagnostic;
@@ -256,10 +218,10 @@ TEST_P(skewdec_long_tokens, cost_no_more_than_the_buffers) {
   const long_token_case &row = GetParam();
   const std::string input = row.input();
   const std::string expected_out = row.expected_out();
-  const std::size_t held_before = heap_held;
-  heap_peak = heap_held;
-  textio::captured result = textio::run_on(skewdec::definition, input);
-  EXPECT_LT(heap_peak - held_before, std::size_t{2} << 20);
+  textio::captured result;
+  EXPECT_LT(filters_test::heap_peak_during(
+                [&] { result = textio::run_on(skewdec::definition, input); }),
+            std::size_t{2} << 20);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.out == expected_out) << result.out.substr(0, 80);
   EXPECT_EQ(result.err, row.expected_err);

@@ -2,45 +2,17 @@
 // messages among the answers, the memory long words cost, and random stress
 // against a plain table-and-trace-back reference.
 #include "case_table.hpp"
+#include "heap_count.hpp"
 #include "wordlcs/wordlcs.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <fstream>
-#include <malloc.h>
 #include <new>
 #include <random>
 #include <string>
 #include <vector>
-
-namespace {
-
-// Heap bytes the test process holds, and the most it has held, as counted by
-// the operator new and delete below: they show what an in-process run costs.
-std::size_t heap_held = 0;
-std::size_t heap_peak = 0;
-
-} // namespace
-
-void *operator new(std::size_t size) {
-  void *block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) {
-    throw std::bad_alloc();
-  }
-  heap_held += malloc_usable_size(block);
-  heap_peak = heap_held > heap_peak ? heap_held : heap_peak;
-  return block;
-}
-
-void operator delete(void *block) noexcept {
-  heap_held -= malloc_usable_size(block);
-  std::free(block);
-}
-
-void operator delete(void *block, std::size_t) noexcept {
-  operator delete(block);
-}
 
 using namespace std::string_literals;
 using filters_test::diagnostic;
@@ -226,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(wordlcs, wordlcs_merged, testing::ValuesIn(merged_cases
 // one costs no more than the buffers.
 TEST(wordlcs_in_process, unmatched_50_mb_word_is_not_held) {
   const std::string input = "a b # " + std::string(50000000, 'w') + " b #\nx # x #\n";
-  const std::size_t held_before = heap_held;
-  heap_peak = heap_held;
-  const textio::captured result = textio::run_on(wordlcs::definition, input);
-  EXPECT_LT(heap_peak - held_before, std::size_t{2} << 20);
+  textio::captured result;
+  EXPECT_LT(filters_test::heap_peak_during(
+                [&] { result = textio::run_on(wordlcs::definition, input); }),
+            std::size_t{2} << 20);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "b\nx\n");
   EXPECT_EQ(result.err, "");
