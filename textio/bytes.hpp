@@ -75,18 +75,13 @@ inline std::uint64_t space_or_nul_marks(std::uint64_t word) {
 }
 
 #if defined(__SSE2__)
-// Bit i set where p[i] is white space or NUL, for the 16 bytes from p: a byte
-// from '\t' to '\r' is one that lies at most 4 above '\t', unsigned.
-inline unsigned space_or_nul_mask16(const char *p) {
+// Bit i set where p[i] is at most ' ', for the 16 bytes from p: every white
+// space byte and NUL are, and so are the other control bytes, which a token
+// seldom holds.
+inline unsigned at_most_blank_mask16(const char *p) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i above_tab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
-  const __m128i tab_to_cr =
-      _mm_cmpeq_epi8(_mm_subs_epu8(above_tab, _mm_set1_epi8('\r' - '\t')), zero);
-  const __m128i blank = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
-  const __m128i nul = _mm_cmpeq_epi8(bytes, zero);
-  return static_cast<unsigned>(
-      _mm_movemask_epi8(_mm_or_si128(tab_to_cr, _mm_or_si128(blank, nul))));
+  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes);
+  return static_cast<unsigned>(_mm_movemask_epi8(low));
 }
 #endif
 
@@ -96,9 +91,11 @@ inline unsigned space_or_nul_mask16(const char *p) {
 inline const char *find_space_or_nul(const char *p) {
 #if defined(__SSE2__)
   for (;; p += 16) {
-    const unsigned marks = space_or_nul_mask16(p);
-    if (marks != 0) {
-      return p + std::countr_zero(marks);
+    for (unsigned marks = at_most_blank_mask16(p); marks != 0; marks &= marks - 1) {
+      const char *candidate = p + std::countr_zero(marks);
+      if (is_space(*candidate) || *candidate == '\0') {
+        return candidate;
+      }
     }
   }
 #else

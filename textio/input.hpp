@@ -173,11 +173,16 @@ public:
     return !piece.empty();
   }
 
-  // The rest of a token handed out in pieces, appended to into.
-  void append_rest(std::string &into) {
+  // The rest of a token handed out in pieces, appended to into while into
+  // stays within limit bytes; false when some of it had to be skipped.
+  bool append_rest(std::string &into, std::size_t limit = std::string::npos) {
+    bool whole = true;
     for (std::string_view piece; more(piece);) {
-      into.append(piece);
+      std::size_t room = into.size() < limit ? limit - into.size() : 0;
+      whole = whole && piece.size() <= room;
+      into.append(piece.substr(0, room));
     }
+    return whole;
   }
 
   // How many bytes the rest of a token handed out in pieces has, skipping them;
