@@ -117,6 +117,18 @@ TEST(textio_tokens, unread_pieces_are_skipped_by_the_next_token) {
   EXPECT_EQ(t.text, "b");
 }
 
+TEST(textio_tokens, gathering_stops_at_its_limit) {
+  const std::string bytes = std::string(5 * textio::reader::whole_limit, 'g') + " h";
+  textio::reader in(trickling(bytes, 3000));
+  textio::token t;
+  ASSERT_TRUE(in.next(t));
+  std::string head(t.text);
+  EXPECT_FALSE(in.append_rest(head, head.size() + 10));
+  EXPECT_EQ(head.size(), t.text.size() + 10);
+  ASSERT_TRUE(in.next(t));
+  EXPECT_EQ(t.text, "h");
+}
+
 TEST(textio_tokens, a_token_of_exactly_the_limit_is_whole) {
   const std::string word(textio::reader::whole_limit - 1, 'q');
   textio::reader in(trickling(word + "\n", 1000));
