@@ -18,6 +18,11 @@ class Input:
     max_rss_kb: Optional[int] = None
     # Worst cases: how many cases the input holds, to print the cost of one.
     cases: Optional[int] = None
+    # Every input is run once before it is timed and must end with status 0.
+    # None: standard error must stay empty, so that an input the program
+    # rejects can never pass for a fast one. Otherwise the input is meant to
+    # draw a diagnostic and standard error must contain this text.
+    diagnostic: Optional[str] = None
 
     @property
     def name(self):
@@ -27,18 +32,20 @@ class Input:
         return os.path.join(data_dir, f"{self.program}-{self.case}.txt")
 
 
-def large(program, case, mix, max_ratio=0.33):
-    return Input(program, case, mix, max_ratio=max_ratio)
+def large(program, case, mix, max_ratio=0.33, diagnostic=None):
+    return Input(program, case, mix, max_ratio=max_ratio, diagnostic=diagnostic)
 
 
-def beyond(program, case, mix, seconds=None, rss_kb=None, rss_over_empty_kb=None):
+def beyond(program, case, mix, seconds=None, rss_kb=None, rss_over_empty_kb=None,
+           diagnostic=None):
     return Input(program, case, mix, max_ratio=None, max_rss_over_empty_kb=rss_over_empty_kb,
-                 max_seconds=seconds, max_rss_kb=rss_kb)
+                 max_seconds=seconds, max_rss_kb=rss_kb, diagnostic=diagnostic)
 
 
-def worst(program, case, mix, cases, seconds=None):
-    return Input(program, case, mix, max_ratio=None, max_rss_over_empty_kb=None,
-                 max_seconds=seconds, cases=cases)
+def worst(program, case, mix, cases, seconds=None, rss_kb=None, rss_over_empty_kb=None,
+          diagnostic=None):
+    return Input(program, case, mix, max_ratio=None, max_rss_over_empty_kb=rss_over_empty_kb,
+                 max_seconds=seconds, max_rss_kb=rss_kb, cases=cases, diagnostic=diagnostic)
 
 
 @dataclass(frozen=True)
