@@ -28,10 +28,21 @@ struct argument_answer {
   int status = 0;
 };
 
+// Whether the argument can stand in a suggested command as it is.
+inline bool is_printable(std::string_view arg) {
+  for (char c : arg) {
+    if (c < 0x20 || c > 0x7e) {
+      return false;
+    }
+  }
+  return true;
+}
+
 inline argument_answer refuse_argument(std::string_view program, std::string_view arg) {
   const bool option = arg.size() > 1 && arg[0] == '-';
-  std::string how = std::string(program) + " < " +
-                    (option ? std::string("CASES") : std::string(arg));
+  std::string how =
+      std::string(program) + " < " +
+      (option || !is_printable(arg) ? std::string("CASES") : std::string(arg));
   std::string line = std::string(program) + ": " +
                      (option ? "unknown option " : "unexpected argument ") +
                      quote(arg, false, '\'') +
