@@ -260,4 +260,4 @@ add_test(NAME debian_package_runs_examples
                  -DEXAMPLE_DIR=${CMAKE_SOURCE_DIR}/examples
                  -DBIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
                  -DWITH_MAN_PAGES=${FILTERS_MAN_PAGES} -P ${CMAKE_CURRENT_LIST_FILE})
-set_tests_properties(debian_package_runs_examples PROPERTIES TIMEOUT 300)
+set_tests_properties(debian_package_runs_examples PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
