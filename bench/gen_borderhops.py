@@ -1,26 +1,37 @@
 #!/usr/bin/env python3
-"""Writes a seeded borderhops input to stdout: gen_borderhops.py CASE.
+"""Writes a seeded borderhops input to stdout: gen_borderhops.py CASE [MEGABYTES].
+
+Every case is a run of well-formed test sets, each a fresh 20-region map
+followed by its queries, pairs drawn uniformly from regions 1 to 20,
+self-queries included. MEGABYTES (default 40) sets the size.
 
 Cases:
-  large  about 40 MB of well-formed test sets. Mix: each set is a fresh
-         20-region map (each region borders 1 to 5 others, one set in ten
-         leaves one to three regions without borders, one border in five is
-         listed from both sides, rarely a region lists itself), followed by
-         its queries: counts are 0 (2% of sets), 1-20 (48%), 21-300 (35%) or
-         301-3000 (15%), about 310 queries per set on average, pairs drawn
-         uniformly from regions 1 to 20, self-queries included.
+  large      each region borders 1 to 5 others, one set in ten leaves one to
+             three regions without borders, one border in five is listed from
+             both sides, rarely a region lists itself; query counts are 0 (2%
+             of sets), 1-20 (48%), 21-300 (35%) or 301-3000 (15%), about 310 a
+             set on average.
+  few_sparse 0 to 3 queries a set on sparse maps (each region borders 1 to 3
+             others): reading the lists is nearly all the work.
+  few_dense  0 to 3 queries a set on dense maps (each region borders 8 to 19
+             others): long border lists.
+  tens       10 to 50 queries a set, maps sparse or dense half the time each.
+  thousands  300 to 3000 queries a set, maps sparse or dense half the time each.
 """
 import random
 import sys
 
 import generator_cli
 
-TARGET_BYTES = 40_000_000
+DEFAULT_MEGABYTES = 40
 REGIONS = 20
 LISTED = 19  # region 20 has no list of its own
+SPARSE = (1, 3)
+USUAL = (1, 5)
+DENSE = (8, 19)
 
 
-def random_map(rng):
+def random_map(rng, borders_per_region=USUAL):
     """Sets of neighbours per region (1-based), symmetric."""
     isolated = set()
     if rng.random() < 0.1:
@@ -28,7 +39,7 @@ def random_map(rng):
     live = [r for r in range(1, REGIONS + 1) if r not in isolated]
     borders = {r: set() for r in range(1, REGIONS + 1)}
     for region in live:
-        want = rng.randint(1, 5)
+        want = rng.randint(*borders_per_region)
         others = [r for r in live if r != region]
         for other in rng.sample(others, min(want, len(others))):
             if len(borders[region]) >= want:
@@ -61,7 +72,7 @@ def border_lists(rng, borders):
     return lists
 
 
-def query_count(rng):
+def large_query_count(rng):
     roll = rng.random()
     if roll < 0.02:
         return 0
@@ -72,28 +83,70 @@ def query_count(rng):
     return rng.randint(301, 3000)
 
 
-def test_set(rng):
-    lists = border_lists(rng, random_map(rng))
-    lines = []
-    for region in range(1, LISTED + 1):
-        lines.append(" ".join(str(v) for v in [len(lists[region])] + lists[region]))
-    count = query_count(rng)
+def list_lines(lists):
+    return [" ".join(str(v) for v in [len(lists[r])] + lists[r]) for r in range(1, LISTED + 1)]
+
+
+def large_set(rng):
+    lines = list_lines(border_lists(rng, random_map(rng)))
+    count = large_query_count(rng)
     lines.append(str(count))
     for _ in range(count):
         lines.append(f"{rng.randint(1, REGIONS)} {rng.randint(1, REGIONS)}")
     return "\n".join(lines) + "\n"
 
 
-def large(out):
-    rng = random.Random(20261222)
+REGION_NAMES = [str(r) for r in range(1, REGIONS + 1)]
+
+
+def mixed_set(rng, densities, queries):
+    """A set on a map of one of the densities, with a query count in queries."""
+    lines = list_lines(border_lists(rng, random_map(rng, rng.choice(densities))))
+    count = rng.randint(*queries)
+    lines.append(str(count))
+    ends = rng.choices(REGION_NAMES, k=2 * count)
+    lines.extend(f"{ends[i]} {ends[i + 1]}" for i in range(0, 2 * count, 2))
+    return "\n".join(lines) + "\n"
+
+
+def write_sets(out, megabytes, seed, make_set):
+    """Sets from make_set until about megabytes are written, ending with a whole set."""
+    rng = random.Random(seed)
+    target = megabytes * 1_000_000
     written = 0
-    while written < TARGET_BYTES:
-        text = test_set(rng).encode()
+    while written < target:
+        text = make_set(rng).encode()
         out.write(text)
         written += len(text)
 
 
-CASES = {"large": large}
+def large(out, megabytes=DEFAULT_MEGABYTES):
+    write_sets(out, megabytes, 20261222, large_set)
+
+
+def few_sparse(out, megabytes=DEFAULT_MEGABYTES):
+    write_sets(out, megabytes, 31, lambda rng: mixed_set(rng, [SPARSE], (0, 3)))
+
+
+def few_dense(out, megabytes=DEFAULT_MEGABYTES):
+    write_sets(out, megabytes, 32, lambda rng: mixed_set(rng, [DENSE], (0, 3)))
+
+
+def tens(out, megabytes=DEFAULT_MEGABYTES):
+    write_sets(out, megabytes, 33, lambda rng: mixed_set(rng, [SPARSE, DENSE], (10, 50)))
+
+
+def thousands(out, megabytes=DEFAULT_MEGABYTES):
+    write_sets(out, megabytes, 34, lambda rng: mixed_set(rng, [SPARSE, DENSE], (300, 3000)))
+
+
+CASES = {
+    "large": large,
+    "few_sparse": few_sparse,
+    "few_dense": few_dense,
+    "tens": tens,
+    "thousands": thousands,
+}
 
 
 if __name__ == "__main__":

@@ -1,11 +1,12 @@
-// borderhops: fewest border crossings per test set, and how bad input stops the run.
+// borderhops: fewest border crossings per test set, how bad input stops the run, and
+// random input of every kind against the plain reference.
 #include "borderhops/borderhops.hpp"
 #include "case_table.hpp"
+#include "reference/borderhops.hpp"
 
 #include <array>
-#include <cstdio>
+#include <cstddef>
 #include <map>
-#include <queue>
 #include <random>
 #include <string>
 #include <utility>
@@ -213,32 +214,31 @@ INSTANTIATE_TEST_SUITE_P(borderhops, borderhops_bad_input, testing::ValuesIn(bad
                          filters_test::case_name);
 
 TEST(borderhops_fixture, ring_of_twenty_regions) {
-  filters_test::expect_case(
-      "borderhops", {"ring", filters_test::read_fixture("borderhops/ring_map.txt"),
-                     filters_test::read_fixture("borderhops/ring_map.expected")});
+  filters_test::expect_run("borderhops",
+                           filters_test::read_fixture("borderhops/ring_map.txt"),
+                           {filters_test::read_fixture("borderhops/ring_map.expected")});
 }
 
 // Tokens far longer than a read block: leading zeros keep a number valid, and a long
 // run of digits is out of range, quoted shortened.
 TEST(borderhops_long_tokens, leading_zeros_beyond_a_block_still_a_region) {
   const std::string seven = std::string(200000, '0') + "7";
-  filters_test::expect_case("borderhops",
-                            {"zeros", lists({{6, "1 " + seven}}) + "1\n" + seven + " 6\n",
-                             "Test Set #1\n 7 to  6: 1\n\n"});
+  filters_test::expect_run("borderhops",
+                           lists({{6, "1 " + seven}}) + "1\n" + seven + " 6\n",
+                           {"Test Set #1\n 7 to  6: 1\n\n"});
 }
 
 TEST(borderhops_long_tokens, digits_beyond_a_block_out_of_range) {
-  filters_test::expect_case("borderhops",
-                            {"nines", chain + "1\n1 " + std::string(200000, '9') + "\n",
-                             "Test Set #1\n", diagnostic::one_line,
-                             "integer out of range \"" + std::string(40, '9') + "...\""});
+  filters_test::expect_run(
+      "borderhops", chain + "1\n1 " + std::string(200000, '9') + "\n",
+      {"Test Set #1\n", "borderhops: integer out of range \"" + std::string(40, '9') +
+                            "...\", test set 1, query 1\n"});
 }
 
 TEST(borderhops_long_tokens, white_space_beyond_a_block) {
   const std::string gap(300000, ' ');
-  filters_test::expect_case("borderhops",
-                            {"gap", chain + gap + "1" + gap + "1" + gap + "4" + gap,
-                             "Test Set #1\n 1 to  4: 3\n\n"});
+  filters_test::expect_run("borderhops", chain + gap + "1" + gap + "1" + gap + "4" + gap,
+                           {"Test Set #1\n 1 to  4: 3\n\n"});
 }
 
 // With both streams on one file, the message that stops the run follows every
@@ -302,114 +302,404 @@ INSTANTIATE_TEST_SUITE_P(borderhops, borderhops_capped, testing::ValuesIn(capped
                            return info.param.name;
                          });
 
-// Stress: random maps and queries against breadth-first search, an independent way to
-// the same counts, with the table's conventions for self-queries and region 21.
+// ---- Random test sets ----
+
+// What the random sets of one run draw from.
+struct set_shape {
+  std::vector<int> regions; // named by the lists and the queries
+  int most_per_list;
+  int most_queries;
+};
+
 struct random_set {
   std::array<std::vector<int>, 19> lists;
   std::vector<std::pair<int, int>> queries;
 };
 
-random_set make_random_set(std::mt19937 &rng) {
+int roll(std::mt19937 &rng, int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(rng);
+}
+
+template <class T, std::size_t n>
+const T &pick(std::mt19937 &rng, const T (&choices)[n]) {
+  return choices[roll(rng, 0, static_cast<int>(n) - 1)];
+}
+
+random_set make_random_set(std::mt19937 &rng, const set_shape &shape) {
+  const auto region = [&] {
+    return shape.regions[static_cast<std::size_t>(
+        roll(rng, 0, static_cast<int>(shape.regions.size()) - 1))];
+  };
   random_set set;
-  const int density = std::uniform_int_distribution<int>(0, 4)(rng);
-  std::uniform_int_distribution<int> region(1, 21);
   for (auto &list : set.lists) {
-    const int count = std::uniform_int_distribution<int>(0, density)(rng);
-    for (int i = 0; i < count; ++i) {
-      list.push_back(region(rng));
+    for (int count = roll(rng, 0, shape.most_per_list); count > 0; --count) {
+      list.push_back(region());
     }
   }
-  const int queries = std::uniform_int_distribution<int>(0, 60)(rng);
-  for (int i = 0; i < queries; ++i) {
-    set.queries.emplace_back(region(rng), region(rng));
+  for (int count = roll(rng, 0, shape.most_queries); count > 0; --count) {
+    set.queries.emplace_back(region(), region());
   }
   return set;
+}
+
+// Every region, a few borders per list.
+set_shape whole_map(std::mt19937 &rng) {
+  set_shape shape{{}, roll(rng, 0, 4), 60};
+  for (int region = 1; region <= 21; ++region) {
+    shape.regions.push_back(region);
+  }
+  return shape;
+}
+
+// Two to four regions, the edge ones often among them, so that borders repeat,
+// lists name their own region and equal distances are everywhere.
+set_shape few_regions(std::mt19937 &rng) {
+  static const int favoured[] = {1, 2, 19, 20, 21};
+  set_shape shape{{}, roll(rng, 0, 3), roll(rng, 0, 9) < 7 ? 3 : 50};
+  for (int count = roll(rng, 2, 4); count > 0; --count) {
+    shape.regions.push_back(roll(rng, 0, 1) == 0 ? pick(rng, favoured)
+                                                 : roll(rng, 1, 21));
+  }
+  return shape;
+}
+
+// How a number may be written besides plainly: a sign, leading zeros, -0.
+std::string spelled(int value, std::mt19937 &rng) {
+  const std::string plain = std::to_string(value);
+  switch (roll(rng, 0, 19)) {
+  case 0:
+    return "+" + plain;
+  case 1:
+    return "0" + plain;
+  case 2:
+    return std::string(static_cast<std::size_t>(roll(rng, 2, 12)), '0') + plain;
+  case 3:
+    return value == 0 ? "-0" : plain;
+  default:
+    return plain;
+  }
+}
+
+// The set as its tokens; with odd_spellings, numbers take their other forms and an
+// empty count may be negative, which reads nothing.
+std::vector<std::string> set_tokens(const random_set &set, std::mt19937 &rng,
+                                    bool odd_spellings) {
+  std::vector<std::string> tokens;
+  const auto put = [&](int value) {
+    tokens.push_back(odd_spellings ? spelled(value, rng) : std::to_string(value));
+  };
+  const auto put_count = [&](std::size_t count) {
+    if (odd_spellings && count == 0 && roll(rng, 0, 9) == 0) {
+      tokens.push_back("-" + std::to_string(roll(rng, 1, 2147483647)));
+    } else {
+      put(static_cast<int>(count));
+    }
+  };
+  for (const auto &list : set.lists) {
+    put_count(list.size());
+    for (int r : list) {
+      put(r);
+    }
+  }
+  put_count(set.queries.size());
+  for (const auto &[a, b] : set.queries) {
+    put(a);
+    put(b);
+  }
+  return tokens;
 }
 
 std::string white_space(std::mt19937 &rng) {
   static const char kinds[] = " \t\n\r\v\f";
   std::string gap;
-  const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
-  const int length = roll < 90 ? 1 : roll < 99 ? 3 : 5000;
+  const int chance = roll(rng, 0, 99);
+  const int length = chance < 90 ? 1 : chance < 99 ? 3 : 5000;
   for (int i = 0; i < length; ++i) {
-    gap += kinds[std::uniform_int_distribution<int>(0, 5)(rng)];
+    gap += kinds[roll(rng, 0, 5)];
   }
   return gap;
 }
 
-std::string render(const random_set &set, std::mt19937 &rng) {
+std::string joined(const std::vector<std::string> &tokens, std::mt19937 &rng) {
   std::string text;
-  auto put = [&](int value) { text += std::to_string(value) + white_space(rng); };
-  for (const auto &list : set.lists) {
-    put(static_cast<int>(list.size()));
-    for (int r : list) {
-      put(r);
-    }
-  }
-  put(static_cast<int>(set.queries.size()));
-  for (const auto &[a, b] : set.queries) {
-    put(a);
-    put(b);
+  for (const std::string &token : tokens) {
+    text += token + white_space(rng);
   }
   return text;
 }
 
-std::string expected_block(int set_number, const random_set &set) {
-  std::array<std::vector<int>, 22> next;
-  std::array<bool, 22> lists_itself{};
-  for (int region = 1; region <= 19; ++region) {
-    for (int r : set.lists[region - 1]) {
-      if (r == region) {
-        lists_itself[region] = true;
-      } else {
-        next[region].push_back(r);
-        next[r].push_back(region);
-      }
-    }
+std::vector<std::string> random_sets(std::mt19937 &rng, int sets,
+                                     set_shape (*shape_of)(std::mt19937 &),
+                                     bool odd_spellings) {
+  std::vector<std::string> tokens;
+  for (int number = 1; number <= sets; ++number) {
+    const std::vector<std::string> more =
+        set_tokens(make_random_set(rng, shape_of(rng)), rng, odd_spellings);
+    tokens.insert(tokens.end(), more.begin(), more.end());
   }
-  auto crossings = [&](int from, int to) {
-    if (from == to) {
-      return lists_itself[from] ? 1 : next[from].empty() ? 25 : 2;
-    }
-    std::array<int, 22> distance;
-    distance.fill(-1);
-    std::queue<int> pending;
-    distance[from] = 0;
-    pending.push(from);
-    while (!pending.empty()) {
-      const int at = pending.front();
-      pending.pop();
-      for (int r : next[at]) {
-        if (distance[r] < 0) {
-          distance[r] = distance[at] + 1;
-          pending.push(r);
-        }
-      }
-    }
-    return distance[to] < 0 ? 25 : distance[to];
-  };
-  std::string block = "Test Set #" + std::to_string(set_number) + "\n";
-  for (const auto &[a, b] : set.queries) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%2d to %2d: %d\n", a, b, crossings(a, b));
-    block += line;
-  }
-  return block + "\n";
+  return tokens;
 }
 
+// The program as a process on random well-formed sets, against breadth-first search
+// in the reference.
 TEST(borderhops_stress, random_sets_match_breadth_first_search) {
   std::mt19937 rng(4242);
   for (int run = 0; run < 12; ++run) {
+    const std::string input =
+        joined(random_sets(rng, roll(rng, 1, 400), whole_map, false), rng);
+    const reference::result expected = reference::borderhops(input);
+    ASSERT_EQ(expected.err, "");
+    filters_test::expect_run("borderhops", input, {expected.out});
+  }
+}
+
+// ---- In process, against the reference, on any bytes ----
+
+constexpr std::size_t whole_limit = textio::reader::whole_limit;
+constexpr std::size_t block_size = 4 * whole_limit; // what the reader reads at a time
+
+std::string where_they_part(const std::string &expected, const std::string &actual) {
+  std::size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
+    ++at;
+  }
+  const std::size_t from = at > 40 ? at - 40 : 0;
+  return "part at byte " + std::to_string(at) +
+         "\nreference: " + filters_test::escaped(expected.substr(from, 120)) +
+         "\nprogram:   " + filters_test::escaped(actual.substr(from, 120));
+}
+
+::testing::AssertionResult runs_as_reference(const std::string &input) {
+  const reference::result expected = reference::borderhops(input);
+  const textio::captured actual = textio::run_on(borderhops::definition, input);
+  if (actual.out == expected.out && actual.err == expected.err &&
+      actual.status == expected.status) {
+    return ::testing::AssertionSuccess();
+  }
+  auto failure = ::testing::AssertionFailure();
+  if (input.size() <= 400) {
+    failure << "input: " << filters_test::escaped(input) << "\n";
+  }
+  return failure << "stdout " << where_they_part(expected.out, actual.out) << "\nstderr "
+                 << where_they_part(expected.err, actual.err) << "\nstatus "
+                 << expected.status << " / " << actual.status;
+}
+
+TEST(borderhops_against_reference, well_formed_sets_of_few_regions) {
+  std::mt19937 rng(1);
+  for (int run = 0; run < 600; ++run) {
+    const std::string input =
+        joined(random_sets(rng, roll(rng, 1, 6), few_regions, true), rng);
+    ASSERT_TRUE(runs_as_reference(input)) << "run " << run;
+  }
+}
+
+TEST(borderhops_against_reference, well_formed_sets_of_the_whole_map) {
+  std::mt19937 rng(2);
+  for (int run = 0; run < 100; ++run) {
+    const std::string input =
+        joined(random_sets(rng, roll(rng, 1, 30), whole_map, true), rng);
+    ASSERT_TRUE(runs_as_reference(input)) << "run " << run;
+  }
+}
+
+TEST(borderhops_against_reference, input_cut_anywhere) {
+  std::mt19937 rng(3);
+  for (int run = 0; run < 600; ++run) {
+    const std::string whole = joined(
+        random_sets(rng, roll(rng, 1, 3), run % 2 == 0 ? few_regions : whole_map, true),
+        rng);
+    const std::size_t cut =
+        static_cast<std::size_t>(roll(rng, 0, static_cast<int>(whole.size())));
+    ASSERT_TRUE(runs_as_reference(whole.substr(0, cut))) << "run " << run;
+  }
+}
+
+// Megabytes of sets: the reader's block ends fall inside lists and queries, where
+// the reading in place must hand over to the reader and back without a slip.
+TEST(borderhops_against_reference, block_ends_inside_sets) {
+  std::mt19937 rng(8);
+  for (int run = 0; run < 3; ++run) {
+    const std::string input =
+        joined(random_sets(rng, 3000, run == 0 ? few_regions : whole_map, true), rng);
+    ASSERT_GT(input.size(), 4 * block_size) << "run " << run;
+    ASSERT_TRUE(runs_as_reference(input)) << "run " << run;
+  }
+}
+
+// Tokens a number may be mistaken for, or that sit at the edges of what is taken.
+const std::string hostile_tokens[] = {
+    "0",
+    "22",
+    "-1",
+    "21",
+    "20",
+    "-0",
+    "+0",
+    "+",
+    "-",
+    "+-1",
+    "--1",
+    "1-",
+    "12x",
+    "0x1",
+    "1e1",
+    "2147483647",
+    "2147483648",
+    "-2147483648",
+    "-2147483649",
+    "9999999999",
+    "99999999999999999999",
+    "000000000000000000000000007",
+    "+0000000021",
+    "\0"s,
+    "1\0"s,
+    "\0"
+    "1"s,
+    "\xff\xfe",
+    "\x80",
+    "\xc3\xa9",
+    "a\\\"b",
+    "\x7f",
+    std::string(40, 'w'),
+    std::string(41, 'w'),
+    std::string(39, '0') + "x",
+    std::string(45, '9'),
+};
+
+// One byte dropped into the input anywhere.
+const char hostile_bytes[] = {'\0', '\xff', '\x80', '-', '+', 'x',
+                              '\\', '"',    '0',    '9', '\r'};
+
+std::string spoiled(std::vector<std::string> tokens, std::mt19937 &rng) {
+  for (int spoils = roll(rng, 1, 2); spoils > 0 && !tokens.empty(); --spoils) {
+    const auto at =
+        static_cast<std::size_t>(roll(rng, 0, static_cast<int>(tokens.size()) - 1));
+    tokens[at] = pick(rng, hostile_tokens);
+  }
+  std::string text = joined(tokens, rng);
+  if (roll(rng, 0, 2) == 0) {
+    const auto at = static_cast<std::size_t>(roll(rng, 0, static_cast<int>(text.size())));
+    text.insert(at, 1, pick(rng, hostile_bytes));
+  }
+  return text;
+}
+
+TEST(borderhops_against_reference, bad_tokens_and_bytes_among_good_ones) {
+  std::mt19937 rng(4);
+  for (int run = 0; run < 800; ++run) {
+    const std::vector<std::string> tokens =
+        random_sets(rng, roll(rng, 1, 3), run % 2 == 0 ? few_regions : whole_map, true);
+    ASSERT_TRUE(runs_as_reference(spoiled(tokens, rng))) << "run " << run;
+  }
+}
+
+// Short random runs of the bytes that matter, digits and white space mostly, so
+// that whatever the input, the two agree on where it fails.
+TEST(borderhops_against_reference, random_bytes) {
+  static const char common[] = {'0', '1', '2', '2', '3', ' ', ' ', ' ', '\n', '\t'};
+  static const char rare[] = {'\r', '\v', '\f', '-', '+', 'x', '\0', '\xff', '"', '9'};
+  std::mt19937 rng(5);
+  for (int run = 0; run < 1000; ++run) {
     std::string input;
-    std::string expected;
-    const int sets = std::uniform_int_distribution<int>(1, 400)(rng);
-    for (int number = 1; number <= sets; ++number) {
-      const random_set set = make_random_set(rng);
-      input += render(set, rng);
-      expected += expected_block(number, set);
+    for (int length = roll(rng, 0, 300); length > 0; --length) {
+      input += roll(rng, 0, 29) == 0 ? pick(rng, rare) : pick(rng, common);
     }
-    filters_test::expect_case("borderhops",
-                              {"random_" + std::to_string(run), input, expected});
+    ASSERT_TRUE(runs_as_reference(input)) << "run " << run;
+  }
+}
+
+// Random tokens from a small vocabulary, a wrong one now and then, so that lists
+// and queries parse deep into a set before anything goes wrong.
+TEST(borderhops_against_reference, tokens_from_a_small_vocabulary) {
+  static const std::string good[] = {"1",  "1",  "2",  "2",  "3",
+                                     "19", "20", "21", "+2", "02"};
+  static const std::string wrong[] = {"0", "-0", "-5", "22", "x", "2147483648"};
+  std::mt19937 rng(6);
+  for (int run = 0; run < 800; ++run) {
+    std::vector<std::string> tokens;
+    for (int count = roll(rng, 0, 250); count > 0; --count) {
+      tokens.push_back(roll(rng, 0, 59) == 0 ? pick(rng, wrong) : pick(rng, good));
+    }
+    ASSERT_TRUE(runs_as_reference(joined(tokens, rng))) << "run " << run;
+  }
+}
+
+// ---- Long tokens at the reader's limits ----
+
+std::size_t long_length(std::mt19937 &rng) {
+  static const std::size_t lengths[] = {whole_limit - 1, whole_limit, whole_limit + 1,
+                                        block_size - 1,  block_size,  block_size + 1};
+  return roll(rng, 0, 7) < 6 ? pick(rng, lengths)
+                             : static_cast<std::size_t>(roll(rng, 41, 300000));
+}
+
+// The token stretched to length: a number by leading zeros (after its sign), or a
+// long token of some other kind in its place.
+std::string stretched(const std::string &token, std::size_t length, std::mt19937 &rng) {
+  const bool signed_token = token[0] == '+' || token[0] == '-';
+  const std::string sign = signed_token ? token.substr(0, 1) : "";
+  const std::string digits = signed_token ? token.substr(1) : token;
+  const std::size_t zeros = length > token.size() ? length - token.size() : 0;
+  std::string padded = sign + std::string(zeros, '0') + digits;
+  switch (roll(rng, 0, 7)) {
+  case 0:
+    return std::string(length, '9');
+  case 1:
+    return std::string(length, 'z');
+  case 2:
+    padded[static_cast<std::size_t>(roll(rng, 0, static_cast<int>(length) - 1))] = '\0';
+    return padded;
+  case 3:
+    return padded.substr(1) + "x";
+  case 4:
+    return "+" + std::string(length, '0') + "22";
+  default:
+    return padded;
+  }
+}
+
+// A first set whose queries push the rest to a random place in the reader's blocks,
+// then random sets, one token stretched or one gap widened, sometimes to end exactly
+// at a block's end.
+std::string input_with_a_long_token(std::mt19937 &rng) {
+  std::string text = lists({{1, "1 2"}, {2, "1 3"}});
+  const int queries = roll(rng, 0, 70000);
+  text += std::to_string(queries) + "\n";
+  for (int i = 0; i < queries; ++i) {
+    text += "1 2\n";
+  }
+  std::vector<std::string> tokens = random_sets(rng, 2, whole_map, true);
+  const auto at =
+      static_cast<std::size_t>(roll(rng, 0, static_cast<int>(tokens.size()) - 1));
+  std::string before;
+  for (std::size_t i = 0; i < at; ++i) {
+    before += tokens[i] + " ";
+  }
+  std::string after;
+  for (std::size_t i = at + 1; i < tokens.size(); ++i) {
+    after += " " + tokens[i];
+  }
+  const std::size_t length = long_length(rng);
+  if (roll(rng, 0, 4) == 0) {
+    return text + before + std::string(length, roll(rng, 0, 1) == 0 ? ' ' : '\n') +
+           tokens[at] + after;
+  }
+  std::string token = stretched(tokens[at], length, rng);
+  text += before;
+  if (roll(rng, 0, 2) == 0 && text.size() + token.size() < 2 * block_size) {
+    // the token ends at a block's end, or a few bytes before or after it
+    const std::size_t ends = 2 * block_size - static_cast<std::size_t>(roll(rng, -2, 2));
+    text += std::string(
+        ends > text.size() + token.size() ? ends - text.size() - token.size() : 0, ' ');
+  }
+  return text + token + after;
+}
+
+TEST(borderhops_against_reference, long_tokens_and_gaps_across_blocks) {
+  std::mt19937 rng(7);
+  for (int run = 0; run < 60; ++run) {
+    ASSERT_TRUE(runs_as_reference(input_with_a_long_token(rng))) << "run " << run;
   }
 }
 
