@@ -1,4 +1,6 @@
 #include "case_table.hpp"
+#include "clockangle/clockangle.hpp"
+#include "reference/clockangle.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -161,6 +163,80 @@ TEST(clockangle_random, matches_printf_of_doubles) {
   }
   input += "0:00";
   filters_test::expect_case("clockangle", {"random", input, expected});
+}
+
+// ---- Random inputs, good and bad, against the plain reference, in process ----
+
+// Numbers and words where "%d:%d" can go wrong: edges of the int range, signs,
+// leading zeros past the quoting limit and the reader's whole-token limit.
+std::string random_number(std::mt19937_64 &rng) {
+  static const std::string odd[] = {"2147483647",
+                                    "-2147483648",
+                                    "2147483648",
+                                    "-2147483649",
+                                    "+0",
+                                    "-0",
+                                    "+",
+                                    "-",
+                                    "x",
+                                    "3x",
+                                    "99999999999999999999",
+                                    "\0"s,
+                                    "\xff",
+                                    ":",
+                                    "1:2"};
+  switch (rng() % 10) {
+  case 0:
+    return odd[rng() % std::size(odd)];
+  case 1:
+    return std::string(36 + rng() % 8, '0') + std::to_string(rng() % 13);
+  case 2:
+    if (rng() % 8 == 0) {
+      return std::string(textio::reader::whole_limit - 2 + rng() % 4, '0') + "5";
+    }
+    return std::to_string(rng() % 3);
+  default:
+    return random_text(rng, random_int(rng));
+  }
+}
+
+// Times, mostly well formed, with odd numbers, missing or doubled colons,
+// glued bytes, cuts and a terminator now and then.
+std::string random_times(std::mt19937_64 &rng) {
+  std::string input;
+  std::size_t times = 1 + rng() % 6;
+  for (std::size_t i = 0; i < times; ++i) {
+    input += random_space(rng, true) + random_number(rng);
+    input += rng() % 12 == 0 ? random_space(rng, false) + ":" : ":";
+    input += random_space(rng, true) + random_number(rng);
+    if (rng() % 12 == 0) {
+      input += rng() % 2 == 0 ? "x" : ":5";
+    }
+    input += random_space(rng, false);
+  }
+  if (rng() % 3 == 0) {
+    input += rng() % 2 == 0 ? "0:00" : "-0:+000\n";
+  }
+  if (rng() % 4 == 0) {
+    input.resize(rng() % (input.size() + 1));
+  }
+  return input;
+}
+
+TEST(clockangle_stress, random_good_and_bad_inputs_match_the_reference) {
+  std::mt19937_64 rng(2024);
+  for (int round = 0; round < 20000; ++round) {
+    std::string input = random_times(rng);
+    textio::captured got = textio::run_on(clockangle::definition, input);
+    reference::result want = reference::clockangle(input);
+    ASSERT_TRUE(got.out == want.out && got.err == want.err && got.status == want.status)
+        << "input: " << filters_test::escaped(input)
+        << "\nout: " << filters_test::escaped(got.out)
+        << "\nexpected: " << filters_test::escaped(want.out)
+        << "\nerr: " << filters_test::escaped(got.err)
+        << "\nexpected: " << filters_test::escaped(want.err)
+        << "\nstatus: " << got.status;
+  }
 }
 
 } // namespace

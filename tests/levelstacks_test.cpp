@@ -1,6 +1,8 @@
 // levelstacks: moves down to the truncated average, numbering across sets,
 // counts beyond 55, heights at the ends of the int range, and bad input.
 #include "case_table.hpp"
+#include "levelstacks/levelstacks.hpp"
+#include "reference/levelstacks.hpp"
 
 #include <random>
 #include <string>
@@ -169,6 +171,80 @@ TEST(levelstacks_stress, random_sets_in_random_layouts_match_the_slow_way) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(result.out == expected) << "outputs differ";
+}
+
+// ---- Random inputs, good and bad, against the plain reference, in process ----
+
+// Tokens where the reading can go wrong: edges of the int range, signs,
+// leading zeros, bytes that are no digits, lengths around the quoting limit
+// and around the reader's whole-token limit.
+std::string random_token(std::mt19937 &rng) {
+  static const std::string odd[] = {"2147483647", "-2147483648",
+                                    "2147483648", "-2147483649",
+                                    "+0",         "-0",
+                                    "007",        "+",
+                                    "-",          "x",
+                                    "7x",         "+-1",
+                                    "\xff",       "99999999999999999999",
+                                    "1\0"s,       "\0"s,
+                                    "12\r"};
+  switch (rng() % 8) {
+  case 0:
+    return odd[rng() % std::size(odd)];
+  case 1: {
+    std::size_t length = 38 + rng() % 5;
+    return std::string(length, rng() % 2 == 0 ? '0' : '9') + (rng() % 2 == 0 ? "" : "x");
+  }
+  case 2:
+    if (rng() % 16 == 0) {
+      std::size_t length = textio::reader::whole_limit - 2 + rng() % 4;
+      return std::string(length, '0') + std::to_string(rng() % 10);
+    }
+    return std::to_string(static_cast<int>(rng() % 7) - 2);
+  default:
+    return std::to_string(static_cast<int>(rng() % 30) - 5);
+  }
+}
+
+// Mostly small sets of small heights, now and then an odd token, a cut or a
+// terminator in the middle.
+std::string random_input(std::mt19937 &rng) {
+  const char *separators[] = {" ", "\n", "\t", "\r\n", "\v", "\f", "  "};
+  std::string input;
+  std::size_t sets = 1 + rng() % 6;
+  for (std::size_t set = 0; set < sets; ++set) {
+    int count = static_cast<int>(rng() % 7) - 1;
+    input += (rng() % 6 == 0 ? random_token(rng) : std::to_string(count)) +
+             separators[rng() % 7];
+    for (int i = 0; i < count; ++i) {
+      std::string height = rng() % 5 == 0 ? random_token(rng)
+                                          : std::to_string(static_cast<int>(rng() % 20));
+      input += height + separators[rng() % 7];
+    }
+  }
+  if (rng() % 3 == 0) {
+    input += "0\n";
+  }
+  if (rng() % 4 == 0) {
+    input.resize(rng() % (input.size() + 1));
+  }
+  return input;
+}
+
+TEST(levelstacks_stress, random_good_and_bad_inputs_match_the_reference) {
+  std::mt19937 rng(2024);
+  for (int round = 0; round < 20000; ++round) {
+    std::string input = random_input(rng);
+    textio::captured got = textio::run_on(levelstacks::definition, input);
+    reference::result want = reference::levelstacks(input);
+    ASSERT_TRUE(got.out == want.out && got.err == want.err && got.status == want.status)
+        << "input: " << filters_test::escaped(input)
+        << "\nout: " << filters_test::escaped(got.out)
+        << "\nexpected: " << filters_test::escaped(want.out)
+        << "\nerr: " << filters_test::escaped(got.err)
+        << "\nexpected: " << filters_test::escaped(want.err)
+        << "\nstatus: " << got.status;
+  }
 }
 
 } // namespace

@@ -80,7 +80,10 @@ public:
   static constexpr std::size_t padding = 64;
 
   explicit reader(source from)
-      : from_(from), buffer_(new char[capacity + padding + 1]()) {}
+      : from_(from), buffer_(new char[capacity + padding + 1]) {
+    // Only the bytes past the end are ever read before being written.
+    std::memset(buffer_.get(), 0, padding + 1);
+  }
 
   // ---- the cursor, for a program's own fast path ----
 
