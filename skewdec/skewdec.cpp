@@ -5,81 +5,309 @@
 #include "skewdec/skewdec.hpp"
 
 #include "textio/bytes.hpp"
+#include "textio/output.hpp"
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <emmintrin.h> // SSE2, which every x86-64 has
+
 namespace skewdec {
 namespace {
 
-using textio::is_space;
+using u64 = std::uint64_t;
 
 // Numerals with more characters than this after their leading zeros are refused.
-constexpr std::uint64_t max_converted_length = 100000;
+constexpr u64 max_converted_length = 100000;
 
-// ---- running sum ---------------------------------------------------------------
+// ---- sums over 32 characters at once -------------------------------------------
 
-// Code as a signed 8-bit number, minus the code of '0': from -176 to 79.
-int character_value(char c) {
-  return static_cast<signed char>(c) - '0';
-}
+// Characters are summed 32 at a time: two SSE2 loads, and a weighted sum far
+// inside int64_t.
+constexpr unsigned chunk = 32;
 
-// Up to this length the running sum fits 64 bits: |sum| < 176 * 2^53 < 2^61.
-constexpr std::size_t max_short_length = 52;
-
-// The sum of v * (2^k - 1) is twice the digits read as binary (by Horner's rule,
-// one shift-add a character) less the digits' plain sum. Unsigned arithmetic
-// cannot overflow; for a numeral of at most max_short_length characters its
-// result modulo 2^64 is the exact value, which fits int64_t. Leading zeros add
-// nothing to either part.
-struct running_sum {
-  std::uint64_t binary = 0;
-  std::uint64_t plain = 0;
-
-  void add(char c) {
-    auto v = static_cast<std::uint64_t>(character_value(c));
-    binary = 2 * binary + v;
-    plain += v;
-  }
-  std::int64_t value() const {
-    return static_cast<std::int64_t>(2 * binary - plain);
-  }
+// For characters of values v_0 .. v_(n-1), left to right: the sum of v_i * 2^(32 - i)
+// and the plain sum of the v_i. A numeral of n <= 32 characters is then worth
+// weighted / 2^(32 - n) - plain, as sum v * (2^k - 1) = sum v * 2^k - sum v.
+struct chunk_sums {
+  std::int64_t weighted;
+  std::int64_t plain;
 };
 
-// ---- output ------------------------------------------------------------------
+// From keep_bytes + 32 - n on: n bytes 0xff, then zeros.
+constexpr auto keep_bytes = [] {
+  std::array<unsigned char, 2 * chunk> bytes{};
+  for (unsigned i = 0; i < chunk; ++i) {
+    bytes[i] = 0xff;
+  }
+  return bytes;
+}();
 
-// Sign, 20 digits and the newline.
-constexpr std::size_t int_line_room = 22;
+__m128i load16(const void *p) {
+  return _mm_loadu_si128(static_cast<const __m128i *>(p));
+}
 
-// As "%d\n" would print it, for the whole 64-bit range.
-char *put_int_line(char *at, std::int64_t value) {
-  at = textio::format_signed(at, value);
+// The 16 bytes from p as their signed code plus 128, which is unsigned, and as
+// 176, the value 0, where keep is 0: each byte is worth itself less 176.
+__m128i offset_bytes(const char *p, const unsigned char *keep) {
+  const __m128i kept = load16(keep);
+  const __m128i bytes = _mm_xor_si128(load16(p), _mm_set1_epi8(-128));
+  return _mm_or_si128(_mm_and_si128(kept, bytes),
+                      _mm_andnot_si128(kept, _mm_set1_epi8(-80)));
+}
+
+// Lanes that add up to the sum of b_i * 2^(16 - i) over 16 offset bytes: each
+// half against 2^8 .. 2^1, the first half then shifted by 8 places.
+__m128i weighted_lanes(__m128i bytes) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i weights = _mm_setr_epi16(256, 128, 64, 32, 16, 8, 4, 2);
+  const __m128i first = _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), weights);
+  const __m128i second = _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), weights);
+  return _mm_add_epi32(_mm_slli_epi32(first, 8), second);
+}
+
+// The sums over the first n <= 32 bytes at p; the 32 bytes from p are read.
+inline chunk_sums sum_chunk(const char *p, unsigned n) {
+  const __m128i low = offset_bytes(p, keep_bytes.data() + chunk - n);
+  const __m128i high = offset_bytes(p + 16, keep_bytes.data() + chunk + 16 - n);
+  // Both halves' lanes added up at once: lane 0 gets low's total, lane 1 high's.
+  const __m128i a = weighted_lanes(low);
+  const __m128i b = weighted_lanes(high);
+  const __m128i pairs = _mm_add_epi32(_mm_unpacklo_epi32(a, b), _mm_unpackhi_epi32(a, b));
+  const __m128i totals = _mm_add_epi32(pairs, _mm_unpackhi_epi64(pairs, pairs));
+  const std::int64_t weighted = std::int64_t{_mm_cvtsi128_si32(totals)} * 65536 +
+                                _mm_cvtsi128_si32(_mm_srli_epi64(totals, 32));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i halves = _mm_add_epi64(_mm_sad_epu8(low, zero), _mm_sad_epu8(high, zero));
+  const std::int64_t plain =
+      _mm_cvtsi128_si32(_mm_add_epi64(halves, _mm_unpackhi_epi64(halves, halves)));
+  // Every byte counted 176 more than its value: take off 176 * sum of the weights.
+  return {weighted - 176 * ((std::int64_t{1} << (chunk + 1)) - 2), plain - 176 * chunk};
+}
+
+// The value of a numeral of n < 16 characters at p, from the 16 bytes there.
+std::int64_t half_value(const char *p, unsigned n) {
+  const __m128i bytes = offset_bytes(p, keep_bytes.data() + chunk - n);
+  const __m128i lanes = weighted_lanes(bytes);
+  const __m128i pairs = _mm_add_epi32(lanes, _mm_unpackhi_epi64(lanes, lanes));
+  const std::int64_t weighted =
+      _mm_cvtsi128_si32(_mm_add_epi32(pairs, _mm_srli_epi64(pairs, 32))) -
+      176 * ((std::int64_t{1} << 17) - 2);
+  const __m128i halves = _mm_sad_epu8(bytes, _mm_setzero_si128());
+  const std::int64_t plain =
+      _mm_cvtsi128_si32(_mm_add_epi64(halves, _mm_unpackhi_epi64(halves, halves)));
+  return (weighted >> (16 - n)) - (plain - 176 * 16);
+}
+
+// Bit i set for each of the 64 bytes from p that is white space, and for each
+// that is at most ' ' (white space, NUL and the other control bytes).
+struct window_marks {
+  u64 spaces = 0;
+  u64 blanks = 0;
+};
+
+window_marks marks_of_64(const char *p) {
+  window_marks m;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i bytes = load16(p + 16 * k);
+    const __m128i blank = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes);
+    const __m128i past_tab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
+    const __m128i tab_to_cr = _mm_cmpeq_epi8(
+        _mm_subs_epu8(past_tab, _mm_set1_epi8('\r' - '\t')), _mm_setzero_si128());
+    const __m128i space =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), tab_to_cr);
+    m.spaces |= u64{static_cast<std::uint16_t>(_mm_movemask_epi8(space))} << (16 * k);
+    m.blanks |= u64{static_cast<std::uint16_t>(_mm_movemask_epi8(blank))} << (16 * k);
+  }
+  return m;
+}
+
+// The value of a numeral of n < 32 characters at p.
+std::int64_t chunk_value(const char *p, unsigned n) {
+  const chunk_sums sums = sum_chunk(p, n);
+  return (sums.weighted >> (chunk - n)) - sums.plain;
+}
+
+// ---- lines -----------------------------------------------------------------------
+
+// The numbers below 10^4 as four digits, leading zeros included, the first in
+// the lowest byte.
+constexpr auto four_digits = [] {
+  std::array<std::uint32_t, 10000> table{};
+  for (std::uint32_t v = 0; v < table.size(); ++v) {
+    table[v] = ('0' + v / 1000) | ('0' + v / 100 % 10) << 8 | ('0' + v / 10 % 10) << 16 |
+               ('0' + v % 10) << 24;
+  }
+  return table;
+}();
+
+// A line of at most 14 bytes.
+constexpr std::size_t small_line_room = 14;
+
+// Eight digits, leading zeros included, the first in the lowest byte.
+u64 eight_digits(u64 value) {
+  return four_digits[value / 10000] | u64{four_digits[value % 10000]} << 32;
+}
+
+// As "%lld\n" would print value, for |value| < 10^12, from the table: the
+// digits below 10^8 as one word, its leading zeros skipped unless digits above
+// 10^8 come first.
+char *put_small_line(char *at, std::int64_t value) {
+  *at = '-';
+  at += value < 0 ? 1 : 0;
+  const u64 magnitude = value < 0 ? 0 - static_cast<u64>(value) : static_cast<u64>(value);
+  if (magnitude < 100000000) {
+    const u64 word = eight_digits(magnitude);
+    const auto skip = static_cast<unsigned>(
+                          std::countr_zero((word ^ textio::ascii_zeros) | u64{1} << 56)) /
+                      8;
+    textio::store_le64(at, word >> (8 * skip));
+    at += 8 - skip;
+  } else {
+    const u64 high_word = four_digits[magnitude / 100000000];
+    const auto skip = static_cast<unsigned>(std::countr_zero(high_word ^ 0x30303030)) / 8;
+    textio::store_le64(at, high_word >> (8 * skip));
+    textio::store_le64(at + 4 - skip, eight_digits(magnitude % 100000000));
+    at += 12 - skip;
+  }
   *at = '\n';
   return at + 1;
 }
 
-void print_int_line(textio::writer &out, std::int64_t value) {
-  char *at = out.reserve(int_line_room);
-  out.commit(put_int_line(at, value));
+// ---- long numerals -------------------------------------------------------------
+
+// What a long numeral's conversion works in, kept from one numeral to the next.
+struct scratch {
+  std::vector<std::int64_t> partial; // per chunk, weighted * 2^(32 c) before carries
+  std::vector<u64> limbs;            // the magnitude, base 2^64, lowest first
+  std::vector<u64> groups;           // its decimal digits, 19 a group, lowest first
+  std::string spill;                 // the kept characters of a numeral read in pieces
+};
+
+// The exact value of a long numeral: its magnitude into s.limbs, and whether it
+// is negative. Chunk c from the right adds weighted * 2^(32 c), the plain sums
+// go into the lowest place, and one carry pass makes it binary.
+bool long_value(std::string_view digits, scratch &s) {
+  const std::size_t full = (digits.size() - 1) / chunk; // chunks after the first
+  const auto head = static_cast<unsigned>(digits.size() - chunk * full);
+  // |value| < 2^(n + 9): a spare place leaves room for the sign; an even count
+  // of places fills whole limbs.
+  s.partial.assign((full + 3) & ~std::size_t{1}, 0);
+  const chunk_sums first = sum_chunk(digits.data(), head);
+  s.partial[full] = first.weighted >> (chunk - head);
+  s.partial[0] -= first.plain;
+  const char *end = digits.data() + digits.size();
+  for (std::size_t c = 0; c < full; ++c) {
+    const chunk_sums sums = sum_chunk(end - chunk * (c + 1), chunk);
+    s.partial[c] += sums.weighted;
+    s.partial[0] -= sums.plain;
+  }
+  s.limbs.assign(s.partial.size() / 2, 0);
+  std::int64_t carry = 0;
+  for (std::size_t c = 0; c < s.partial.size(); ++c) {
+    const std::int64_t place = s.partial[c] + carry;
+    s.limbs[c / 2] |= u64{static_cast<std::uint32_t>(place)} << (32 * (c % 2));
+    carry = place >> 32;
+  }
+  // carry is now 0 or -1: the limbs hold the value in two's complement.
+  const bool negative = carry < 0;
+  if (negative) {
+    u64 borrow = 1;
+    for (u64 &limb : s.limbs) {
+      limb = ~limb + borrow;
+      borrow = borrow != 0 && limb == 0 ? 1 : 0;
+    }
+  }
+  while (!s.limbs.empty() && s.limbs.back() == 0) {
+    s.limbs.pop_back();
+  }
+  return negative;
+}
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr u64 ten_to_19 = 10000000000000000000u;
+// floor((2^128 - 1) / 10^19) - 2^64. 10^19 has its top bit set, so a quotient
+// estimated with it is at most one off, either way.
+constexpr u64 inverse_of_ten_to_19 = 0xd83c94fb6d2ac34a;
+
+// (rest * 2^64 + limb) / 10^19 for rest < 10^19, the remainder left in rest;
+// the first correction is taken without a branch, as it is a coin toss.
+u64 divide_step(u64 &rest, u64 limb) {
+  const u128 estimate = u128{inverse_of_ten_to_19} * rest + (u128{rest + 1} << 64 | limb);
+  u64 quotient = static_cast<u64>(estimate >> 64);
+  u64 remainder = limb - quotient * ten_to_19;
+  const u64 over = 0 - u64{remainder > static_cast<u64>(estimate)};
+  quotient += over;
+  remainder += over & ten_to_19;
+  if (remainder >= ten_to_19) [[unlikely]] {
+    ++quotient;
+    remainder -= ten_to_19;
+  }
+  rest = remainder;
+  return quotient;
+}
+
+// Divides the limbs by 10^76 in place, as four divisions by 10^19 in one pass,
+// and appends the four remainders, lowest first. Each division waits on its
+// own remainder only, so the four overlap.
+void take_four_groups(scratch &s) {
+  std::array<u64, 4> rest{};
+  for (std::size_t q = s.limbs.size(); q-- > 0;) {
+    u64 quotient = s.limbs[q];
+    for (u64 &r : rest) {
+      quotient = divide_step(r, quotient);
+    }
+    s.limbs[q] = quotient;
+  }
+  while (!s.limbs.empty() && s.limbs.back() == 0) {
+    s.limbs.pop_back();
+  }
+  s.groups.insert(s.groups.end(), rest.begin(), rest.end());
+}
+
+// 19 digits, leading zeros included.
+char *put_group(char *at, u64 group) {
+  const u64 rest = group % 10000000000000000;
+  textio::store_le64(at, four_digits[group / 10000000000000000] >> 8); // three digits
+  textio::store_le64(at + 3, eight_digits(rest / 100000000));
+  textio::store_le64(at + 11, eight_digits(rest % 100000000));
+  return at + 19;
+}
+
+// The magnitude in s.limbs in decimal, with its sign and newline.
+void print_long_line(textio::writer &out, bool negative, scratch &s) {
+  s.groups.clear();
+  do {
+    take_four_groups(s);
+  } while (!s.limbs.empty());
+  while (s.groups.size() > 1 && s.groups.back() == 0) {
+    s.groups.pop_back();
+  }
+  char *at = out.reserve(2 + 19 * s.groups.size());
+  *at = '-';
+  at += negative ? 1 : 0;
+  at = textio::format_unsigned(at, s.groups.back());
+  for (std::size_t g = s.groups.size() - 1; g-- > 0;) {
+    at = put_group(at, s.groups[g]);
+  }
+  *at = '\n';
+  out.commit(at + 1);
   out.case_done();
 }
 
 // ---- tokens ------------------------------------------------------------------
 
-// Nearly every byte of a token is above ' ', which a single comparison settles.
-bool is_above_space(char c) {
-  return static_cast<unsigned char>(c) > ' ';
-}
-
-// A token is its leading '0' characters, only counted (any number of them costs
-// no memory), then the characters after them, which carry the value.
+// A numeral as the characters after its leading zeros, which carry the value;
+// the zeros are only skipped, so any number of them costs no memory.
 struct token {
-  std::uint64_t zeros = 0;
-  std::string_view digits;  // held characters; valid until the next read
-  std::uint64_t length = 0; // characters after the zeros; more than held if refused
+  std::string_view digits; // held characters; valid until the next read
+  u64 length = 0;          // characters after the zeros; more than held if refused
 };
 
 bool is_terminator(std::string_view text) {
@@ -92,7 +320,7 @@ token held_token(std::string_view text) {
   while (first < text.size() && text[first] == '0') {
     ++first;
   }
-  return {first, text.substr(first), text.size() - first};
+  return {text.substr(first), text.size() - first};
 }
 
 // Adds a piece of a token read in pieces, keeping of it no more than a
@@ -100,7 +328,6 @@ token held_token(std::string_view text) {
 void take_piece(token &tok, std::string_view piece, std::string &spill) {
   if (tok.length == 0) {
     while (!piece.empty() && piece[0] == '0') {
-      ++tok.zeros;
       piece.remove_prefix(1);
     }
   }
@@ -109,7 +336,8 @@ void take_piece(token &tok, std::string_view piece, std::string &spill) {
   spill.append(piece.substr(0, room));
 }
 
-// A token the reader hands out in pieces, its kept characters gathered in spill.
+// A token the reader hands out in pieces, its kept characters gathered in spill,
+// which keeps a chunk's room after them for the sums' loads.
 token read_spilled_token(textio::reader &in, const textio::token &first,
                          std::string &spill) {
   spill.clear();
@@ -118,99 +346,24 @@ token read_spilled_token(textio::reader &in, const textio::token &first,
   for (std::string_view piece; in.more(piece);) {
     take_piece(tok, piece, spill);
   }
-  tok.digits = spill;
+  const std::size_t kept = spill.size();
+  spill.append(chunk, '0');
+  tok.digits = std::string_view(spill.data(), kept);
   return tok;
-}
-
-// ---- conversion --------------------------------------------------------------
-
-// A short numeral summed from its kept characters.
-std::int64_t short_running_sum(std::string_view digits) {
-  running_sum sum;
-  for (char c : digits) {
-    sum.add(c);
-  }
-  return sum.value();
-}
-
-// Exact value of a long numeral as sign and magnitude in base-2^32 limbs, lowest
-// first. The value is sum v * 2^k minus sum v: each character adds its value
-// shifted into one limb, the correction goes into limb 0, and one carry pass
-// at the end makes it binary.
-bool long_running_sum(std::string_view digits, std::vector<std::uint32_t> &magnitude) {
-  const std::size_t length = digits.size();
-  // |value| < 2^(length + 9); one spare limb leaves room for the sign. A limb
-  // gathers at most 32 terms below 2^39 each, so int64_t never overflows.
-  std::vector<std::int64_t> partial((length + 9) / 32 + 2, 0);
-  for (std::size_t i = 0; i < length; ++i) {
-    std::size_t k = length - i;
-    int v = character_value(digits[i]);
-    partial[k / 32] += v * (std::int64_t{1} << (k % 32));
-    partial[0] -= v;
-  }
-  magnitude.assign(partial.size(), 0);
-  std::int64_t carry = 0;
-  for (std::size_t q = 0; q < partial.size(); ++q) {
-    std::int64_t limb = partial[q] + carry;
-    magnitude[q] = static_cast<std::uint32_t>(limb & 0xffffffff);
-    carry = limb >> 32;
-  }
-  // carry is now 0 or -1: the limbs hold the value in two's complement.
-  bool negative = carry < 0;
-  if (negative) {
-    std::uint64_t borrow = 1;
-    for (std::uint32_t &limb : magnitude) {
-      std::uint64_t flipped = static_cast<std::uint64_t>(~limb) + borrow;
-      limb = static_cast<std::uint32_t>(flipped);
-      borrow = flipped >> 32;
-    }
-  }
-  while (!magnitude.empty() && magnitude.back() == 0) {
-    magnitude.pop_back();
-  }
-  return negative;
-}
-
-// Divides in place by 10^9 and returns the remainder.
-std::uint32_t divide_by_billion(std::vector<std::uint32_t> &magnitude) {
-  std::uint64_t remainder = 0;
-  for (std::size_t q = magnitude.size(); q-- > 0;) {
-    std::uint64_t part = (remainder << 32) | magnitude[q];
-    magnitude[q] = static_cast<std::uint32_t>(part / 1000000000);
-    remainder = part % 1000000000;
-  }
-  while (!magnitude.empty() && magnitude.back() == 0) {
-    magnitude.pop_back();
-  }
-  return static_cast<std::uint32_t>(remainder);
-}
-
-// Decimal digits, peeled off nine at a time from the low end.
-std::string decimal_text(bool negative, std::vector<std::uint32_t> &magnitude) {
-  std::vector<std::uint32_t> groups;
-  do {
-    groups.push_back(divide_by_billion(magnitude));
-  } while (!magnitude.empty());
-  std::string text = negative ? "-" : "";
-  text += std::to_string(groups.back());
-  for (std::size_t g = groups.size() - 1; g-- > 0;) {
-    std::string group = std::to_string(groups[g]);
-    text.append(9 - group.size(), '0');
-    text += group;
-  }
-  return text + "\n";
 }
 
 // One numeral's line: its value, or a refusal when it is too long; head (cut
 // when more followed it) is what the refusal quotes.
-void convert(textio::context &io, const token &tok, std::string_view head, bool cut) {
-  if (tok.length <= max_short_length) {
-    print_int_line(io.out, short_running_sum(tok.digits));
-  } else if (tok.length <= max_converted_length) {
-    std::vector<std::uint32_t> magnitude;
-    bool negative = long_running_sum(tok.digits, magnitude);
-    io.out.put(decimal_text(negative, magnitude));
+void convert(textio::context &io, const token &tok, std::string_view head, bool cut,
+             scratch &s) {
+  if (tok.length < chunk) {
+    const auto length = static_cast<unsigned>(tok.length);
+    io.out.commit(put_small_line(io.out.reserve(small_line_room),
+                                 chunk_value(tok.digits.data(), length)));
     io.out.case_done();
+  } else if (tok.length <= max_converted_length) {
+    const bool negative = long_value(tok.digits, s);
+    print_long_line(io.out, negative, s);
   } else {
     io.diag.report("numeral too long (" + std::to_string(tok.length) +
                        " characters after leading zeros; limit " +
@@ -222,84 +375,97 @@ void convert(textio::context &io, const token &tok, std::string_view head, bool 
 
 // ---- the run -----------------------------------------------------------------
 
-// Finds the end of the token at from, adding its characters to sum on the way:
-// one pass, so the loop's exit, which varies with every token, is paid once.
-// Stops at white space, or at end, past which the token may go on.
-const char *scan_token(const char *from, const char *end, running_sum &sum) {
+// What the plain numerals of a 64-byte window gave.
+struct window_values {
+  std::array<std::int64_t, 32> values; // a window holds at most 32 numerals
+  unsigned count = 0;
+  bool stopped = false; // at a token that is not plain
+};
+
+// Values of the plain numerals that end in the 64 bytes from p, which is at
+// white space or a token's start: fewer than 32 characters, no control byte,
+// white space after them, not the terminator. Moves p past the window's last
+// white space, or to the start of the first token not taken: one that is not
+// plain, or the one past limit. Tokens are found from the window's marks, not
+// one after the other, so their sums overlap.
+window_values take_window(const char *&p, unsigned limit) {
+  window_values w;
+  const window_marks m = marks_of_64(p);
+  if (m.spaces == 0) {
+    w.stopped = true;
+    return w;
+  }
+  const auto last_space = static_cast<unsigned>(63 - std::countl_zero(m.spaces));
+  u64 starts = ~m.spaces & (m.spaces << 1 | 1) & ((u64{1} << last_space) - 1);
+  // Bit i set where the 16 bytes from i hold no blank: in a window without
+  // one, every numeral is summed from one load.
+  u64 runs = ~m.blanks;
+  for (unsigned shift = 1; shift < 16; shift *= 2) {
+    runs &= runs >> shift;
+  }
+  for (; starts != 0; starts &= starts - 1) {
+    const auto first = static_cast<unsigned>(std::countr_zero(starts));
+    const auto length = static_cast<unsigned>(std::countr_zero(m.blanks >> first));
+    const char *numeral = p + first;
+    const bool plain = length < chunk && ((m.spaces >> (first + length)) & 1) != 0 &&
+                       !(length == 1 && *numeral == '0');
+    if (!plain || w.count == limit) {
+      w.stopped = !plain;
+      p = numeral;
+      return w;
+    }
+    w.values[w.count++] =
+        runs == 0 ? half_value(numeral, length) : chunk_value(numeral, length);
+  }
+  p += last_space + 1;
+  return w;
+}
+
+// Converts the plain numerals that lie whole in the bytes held, where they lie,
+// and leaves the reader at the first token that is not plain, or at the end of
+// the bytes held.
+void convert_held_numerals(textio::context &io) {
+  // On a terminal each answer is written as soon as its numeral is read.
+  const unsigned limit = io.out.interactive() ? 1 : 32;
+  const char *p = io.in.cursor();
   for (;;) {
-    while (is_above_space(*from)) {
-      sum.add(*from);
-      ++from;
+    const window_values w = take_window(p, limit);
+    char *at = io.out.reserve(small_line_room * w.count);
+    for (unsigned i = 0; i < w.count; ++i) {
+      at = put_small_line(at, w.values[i]);
     }
-    if (is_space(*from) || from == end) {
-      return from;
+    io.out.commit(at);
+    io.out.case_done();
+    io.case_number += w.count;
+    if (w.stopped) {
+      io.in.advance_to(p);
+      return;
     }
-    sum.add(*from); // a control byte or NUL: part of the token
-    ++from;
   }
 }
 
-// Converts the numerals that lie whole in the bytes held, where they lie; true
-// when one reaches the end of the bytes held and is left to the reader, false
-// at the terminator or the end of input.
-bool convert_held_numerals(textio::context &io) {
-  const char *at = io.in.cursor();
-  const char *end = io.in.end();
-  std::uint64_t numeral = io.case_number;
-  for (;;) {
-    while (is_space(*at)) {
-      ++at;
-    }
-    if (at == end) {
-      io.in.advance_to(at);
-      if (!io.in.refill()) {
-        return false;
-      }
-      at = io.in.cursor();
-      end = io.in.end();
-      continue;
-    }
-    const char *start = at;
-    running_sum sum;
-    at = scan_token(at, end, sum);
-    if (at == end) {
-      io.in.advance_to(start);
-      return true;
-    }
-    io.in.advance_to(at);
-    const std::string_view text(start, static_cast<std::size_t>(at - start));
-    if (is_terminator(text)) {
-      return false;
-    }
-    io.case_number = ++numeral;
-    if (text.size() <= max_short_length) {
-      print_int_line(io.out, sum.value());
-    } else {
-      convert(io, held_token(text), text, false);
-    }
-  }
-}
-
-// The next numeral through the reader, which completes one that went on past
-// the bytes held; false at the terminator or the end of input.
-bool convert_read_numeral(textio::context &io, std::string &spill) {
+// The next numeral through the reader: one the windows left, which may go on
+// past the bytes held or be read in pieces; false at the terminator or the end
+// of input.
+bool convert_read_numeral(textio::context &io, scratch &s) {
   textio::token t;
   if (!io.in.next(t) || (t.whole && is_terminator(t.text))) {
     return false;
   }
   ++io.case_number;
   if (t.whole) {
-    convert(io, held_token(t.text), t.text, false);
+    convert(io, held_token(t.text), t.text, false, s);
   } else {
-    convert(io, read_spilled_token(io.in, t, spill), io.in.long_head(), true);
+    convert(io, read_spilled_token(io.in, t, s.spill), io.in.long_head(), true, s);
   }
   return true;
 }
 
 void filter(textio::context &io) {
-  std::string spill; // kept for the next long numeral
-  while (convert_held_numerals(io) && convert_read_numeral(io, spill)) {
-  }
+  scratch s;
+  do {
+    convert_held_numerals(io);
+  } while (convert_read_numeral(io, s));
 }
 
 } // namespace

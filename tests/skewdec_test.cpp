@@ -2,16 +2,17 @@
 // Expected big values were worked out with Python integers, not with the program.
 #include "case_table.hpp"
 #include "heap_count.hpp"
+#include "reference/skewdec.hpp"
 #include "skewdec/skewdec.hpp"
 
+#include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <new>
+#include <cstring>
 #include <ostream>
 #include <random>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <sys/types.h>
 
 using namespace std::string_literals;
 using filters_test::diagnostic;
@@ -71,6 +72,24 @@ const io_case cases[] = {
      "10000000000000000\n"},
     {"value_minus_10_to_16", "/000///0000//0////00/00//0//////00000/00000000000/0/. 0",
      "-10000000000000000\n"},
+    // Where a long value needs one more group of 19 digits.
+    {"value_10_to_19_less_1",
+     "100010101100011100100011000001001000100111101000000000000001010 0",
+     "9999999999999999999\n"},
+    {"value_10_to_19",
+     "100010101100011100100011000001001000100111101000000000000001011 0",
+     "10000000000000000000\n"},
+    {"value_minus_10_to_19",
+     "/000/0/0//000///00/000//00000/00/000/00////0/00000000000000/0// 0",
+     "-10000000000000000000\n"},
+    {"value_10_to_38_less_1",
+     "10010110011101101001100101010000101101010000110110001000111101000001001100010100010"
+     "0010010000000000000000000000000000000010020 0",
+     "99999999999999999999999999999999999999\n"},
+    {"value_10_to_38",
+     "10010110011101101001100101010000101101010000110110001000111101000001001100010100010"
+     "0010010000000000000000000000000000000010100 0",
+     "100000000000000000000000000000000000000\n"},
     // 52 places still fit 64 bits for any digits; 53 need the long path.
     {"letters_52_places", std::string(52, 'z') + " 0", "666532744850829412\n"},
     {"letters_53_places", std::string(53, 'z') + " 0", "1333065489701662746\n"},
@@ -107,21 +126,15 @@ INSTANTIATE_TEST_SUITE_P(skewdec, skewdec_table, testing::ValuesIn(cases),
 // Leading zeros beyond the limit are free; the rest up to 100,000 characters are
 // converted exactly, in either sign.
 TEST(skewdec_long, longest_numerals_after_many_zeros) {
-  std::string input = zeros(1000000) + std::string(100000, '1') + "\n" +
-                      std::string(100000, '-') + "\n0\n";
-  filters_test::run_result result = filters_test::run_program("skewdec", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out ==
-              filters_test::read_fixture("skewdec/longest_numerals.expected"))
-      << result.out.substr(0, 80);
+  filters_test::expect_run(
+      "skewdec",
+      zeros(1000000) + std::string(100000, '1') + "\n" + std::string(100000, '-') +
+          "\n0\n",
+      {filters_test::read_fixture("skewdec/longest_numerals.expected")});
 }
 
 TEST(skewdec_long, zeros_alone_of_any_length_are_zero) {
-  filters_test::run_result result =
-      filters_test::run_program("skewdec", zeros(3000000) + " " + zeros(2) + " 0");
-  EXPECT_EQ(result.out, "0\n0\n");
-  EXPECT_EQ(result.err, "");
+  filters_test::expect_run("skewdec", zeros(3000000) + " " + zeros(2) + " 0", {"0\n0\n"});
 }
 
 // ---- Messages and answers on one stream ----------------------------------------
@@ -231,66 +244,25 @@ INSTANTIATE_TEST_SUITE_P(skewdec, skewdec_long_tokens, testing::ValuesIn(long_to
                            return info.param.name;
                          });
 
-// Independent reference: the exact value in base-10 digits, adding v * (2^k - 1)
-// with the weight kept in decimal, signed digits normalised at the end.
-std::string reference_value(const std::string &numeral) {
-  std::vector<int64_t> sum(numeral.size() / 3 + 8, 0); // 2^k < 10^(k/3 + 1)
-  std::vector<int> weight{0};                          // 2^k - 1, lowest digit first
-  for (size_t i = numeral.size(); i-- > 0;) {
-    int carry = 1; // next weight: 2 * weight + 1
-    for (int &digit : weight) {
-      int doubled = 2 * digit + carry;
-      digit = doubled % 10;
-      carry = doubled / 10;
-    }
-    if (carry != 0) {
-      weight.push_back(carry);
-    }
-    int v = static_cast<signed char>(numeral[i]) - '0';
-    for (size_t d = 0; d < weight.size(); ++d) {
-      sum[d] += v * weight[d];
-    }
-  }
-  int64_t carry = 0;
-  for (int64_t &digit : sum) {
-    int64_t total = digit + carry;
-    carry = total >= 0 ? total / 10 : -((-total + 9) / 10);
-    digit = total - 10 * carry;
-  }
-  bool negative = carry < 0; // the digits then hold 10^size + value
-  if (negative) {
-    int64_t borrow = 0;
-    for (int64_t &digit : sum) {
-      int64_t d = (digit != 0 || borrow != 0) ? 10 - digit - borrow : 0;
-      borrow = (digit != 0 || borrow != 0) ? 1 : 0;
-      digit = d;
-    }
-  }
-  while (sum.size() > 1 && sum.back() == 0) {
-    sum.pop_back();
-  }
-  std::string text = negative ? "-" : "";
-  for (size_t d = sum.size(); d-- > 0;) {
-    text += static_cast<char>('0' + sum[d]);
-  }
-  return text + "\n";
-}
+using reference::skewdec_detail::value_of;
 
 TEST(skewdec_reference, reference_agrees_with_worked_values) {
-  EXPECT_EQ(reference_value("10120"), "44\n");
-  EXPECT_EQ(reference_value("-1"), "-8\n");
-  EXPECT_EQ(reference_value("/" + zeros(29) + "/"), "-2147483648\n");
-  EXPECT_EQ(reference_value("1." + zeros(30)), "1\n");
+  EXPECT_EQ(value_of("10120"), "44\n");
+  EXPECT_EQ(value_of("-1"), "-8\n");
+  EXPECT_EQ(value_of(""), "0\n");
+  EXPECT_EQ(value_of("/" + zeros(29) + "/"), "-2147483648\n");
+  EXPECT_EQ(value_of("1." + zeros(30)), "1\n");
+  EXPECT_EQ(value_of("1" + zeros(100)), "2535301200456458802993406410751\n");
+  EXPECT_EQ(value_of("\xff" + zeros(70)), "-115697978830306307735503\n");
 }
 
 // Random numerals of every byte and of many lengths, spread over enough input
-// that tokens fall across every read boundary.
+// that tokens fall across every read boundary, run as a process.
 TEST(skewdec_reference, random_numerals_match_reference) {
   std::mt19937 rng(20261222);
   const std::string separators = " \t\n\v\f\r";
   const size_t lengths[] = {1, 2, 9, 30, 31, 32, 33, 52, 53, 64, 65, 200};
   std::string input;
-  std::string expected;
   while (input.size() < 1200000) {
     size_t length = lengths[rng() % std::size(lengths)];
     bool digits_only = rng() % 2 == 0;
@@ -303,26 +275,29 @@ TEST(skewdec_reference, random_numerals_match_reference) {
       }
     }
     input += numeral + separators[rng() % separators.size()];
-    expected += reference_value(numeral);
   }
   input += "0\n";
-  filters_test::run_result result = filters_test::run_program("skewdec", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out == expected) << "outputs differ";
+  const reference::result expected = reference::skewdec(input);
+  filters_test::expect_run("skewdec", input, {expected.out});
 }
 
 // Numerals of every path, repeated over more input than one read takes, and
 // shifted by every padding up to their length: a read ends at each of their
 // bytes in turn, so each path is seen cut at every place.
 TEST(skewdec_reference, numerals_cut_by_a_read_at_every_byte) {
-  const std::string numerals[] = {
-      "1", std::string(60, 'z'), "00", std::string(53, '-'), "1" + zeros(30), "\0\x01"s};
+  const std::string numerals[] = {"1",
+                                  std::string(60, 'z'),
+                                  "00",
+                                  std::string(53, '-'),
+                                  "1" + zeros(30),
+                                  "\0\x01"s,
+                                  "12" + std::string(29, '/'),
+                                  std::string(140, '1')};
   std::string unit;
   std::string unit_values;
   for (const std::string &numeral : numerals) {
     unit += numeral + " \t\n"[unit.size() % 3];
-    unit_values += reference_value(numeral);
+    unit_values += value_of(numeral);
   }
   std::string body;
   std::string expected;
@@ -336,6 +311,243 @@ TEST(skewdec_reference, numerals_cut_by_a_read_at_every_byte) {
     ASSERT_EQ(result.err, "") << "padding " << padding;
     ASSERT_TRUE(result.out == expected) << "padding " << padding;
   }
+}
+
+// ---- In process, against the reference, on any bytes ----
+
+int roll(std::mt19937 &rng, int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(rng);
+}
+
+template <class T, std::size_t n>
+const T &pick(std::mt19937 &rng, const T (&items)[n]) {
+  return items[static_cast<std::size_t>(roll(rng, 0, static_cast<int>(n) - 1))];
+}
+
+// Input handed over in pieces of a few bytes, as from a pipe, so that a read
+// ends inside nearly every numeral. The read call has no room for a state of
+// its own.
+struct piece_feed {
+  std::string_view rest;
+  std::mt19937 cuts;
+};
+piece_feed feed;
+
+ssize_t read_piece(int, void *to, std::size_t size) {
+  std::size_t length = std::min(
+      {static_cast<std::size_t>(roll(feed.cuts, 1, 40)), size, feed.rest.size()});
+  std::memcpy(to, feed.rest.data(), length);
+  feed.rest.remove_prefix(length);
+  return static_cast<ssize_t>(length);
+}
+
+textio::captured run_in_pieces(std::string_view input) {
+  feed = {input, std::mt19937(static_cast<unsigned>(input.size()))};
+  textio::captured result;
+  result.status =
+      textio::run(skewdec::definition, {textio::source::from_fd(-1, read_piece),
+                                        textio::sink::to_string(result.out),
+                                        textio::sink::to_string(result.err)});
+  return result;
+}
+
+std::string where_they_part(const std::string &expected, const std::string &actual) {
+  std::size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
+    ++at;
+  }
+  const std::size_t from = at > 40 ? at - 40 : 0;
+  return "part at byte " + std::to_string(at) +
+         "\nreference: " + filters_test::escaped(expected.substr(from, 120)) +
+         "\nprogram:   " + filters_test::escaped(actual.substr(from, 120));
+}
+
+::testing::AssertionResult same_run(const std::string &input,
+                                    const reference::result &expected,
+                                    const textio::captured &actual, const char *how) {
+  if (actual.out == expected.out && actual.err == expected.err &&
+      actual.status == expected.status) {
+    return ::testing::AssertionSuccess();
+  }
+  auto failure = ::testing::AssertionFailure() << how << "\n";
+  if (input.size() <= 400) {
+    failure << "input: " << filters_test::escaped(input) << "\n";
+  }
+  return failure << "stdout " << where_they_part(expected.out, actual.out) << "\nstderr "
+                 << where_they_part(expected.err, actual.err) << "\nstatus "
+                 << expected.status << " / " << actual.status;
+}
+
+// The run on the input whole and in pieces, each against the reference.
+::testing::AssertionResult runs_as_reference(const std::string &input,
+                                             bool in_pieces = true) {
+  const reference::result expected = reference::skewdec(input);
+  auto whole =
+      same_run(input, expected, textio::run_on(skewdec::definition, input), "whole");
+  if (!whole || !in_pieces) {
+    return whole;
+  }
+  return same_run(input, expected, run_in_pieces(input), "in pieces");
+}
+
+std::string gap(std::mt19937 &rng) {
+  static const char kinds[] = " \t\n\v\f\r";
+  const int chance = roll(rng, 0, 99);
+  const int length = chance < 85 ? 1 : chance < 99 ? roll(rng, 2, 5) : 3000;
+  std::string text;
+  for (int i = 0; i < length; ++i) {
+    text += kinds[roll(rng, 0, 5)];
+  }
+  return text;
+}
+
+// A numeral from a small vocabulary, where ties and edge values abound, of a
+// length about one where the ways of reading and converting part.
+std::string vocabulary_word(std::mt19937 &rng) {
+  static const std::string alphabets[] = {"01",   "012",       "0123456789",
+                                          "0/1.", "z\x80\xff", "0-+a"};
+  static const std::size_t lengths[] = {1,  2,  3,  7,  8,  9,  15, 16, 17, 29,  30,
+                                        31, 32, 33, 51, 52, 53, 63, 64, 65, 100, 400};
+  static const std::string edges[] = {"00",
+                                      "000",
+                                      "1" + zeros(30),
+                                      "/" + zeros(29) + "/",
+                                      "1" + zeros(62),
+                                      "1" + zeros(63),
+                                      std::string(52, '\x80'),
+                                      std::string(53, 'z'),
+                                      "1." + zeros(59) + "/"};
+  if (roll(rng, 0, 9) == 0) {
+    return pick(rng, edges);
+  }
+  const std::string &alphabet = pick(rng, alphabets);
+  std::string word =
+      roll(rng, 0, 7) == 0 ? zeros(static_cast<std::size_t>(roll(rng, 1, 40))) : "";
+  for (std::size_t length = pick(rng, lengths); length > 0; --length) {
+    word += alphabet[static_cast<std::size_t>(roll(rng, 0, int(alphabet.size()) - 1))];
+  }
+  return word;
+}
+
+// Any bytes but white space: NUL, control and high bytes, signs, quotes.
+std::string raw_word(std::mt19937 &rng) {
+  std::string word;
+  for (int length = roll(rng, 1, 40); length > 0;) {
+    const char c = static_cast<char>(roll(rng, 0, 255));
+    if (std::string_view(" \t\n\v\f\r").find(c) == std::string_view::npos) {
+      word += c;
+      --length;
+    }
+  }
+  return word;
+}
+
+// Words joined by white space; most runs end with the terminator, and some go
+// on after it.
+std::string random_input(std::mt19937 &rng, std::string (*word)(std::mt19937 &),
+                         int words) {
+  std::string input = roll(rng, 0, 3) == 0 ? gap(rng) : "";
+  for (int i = 0; i < words; ++i) {
+    input += (roll(rng, 0, 80) == 0 ? "0" : word(rng)) + gap(rng);
+  }
+  if (roll(rng, 0, 3) != 0) {
+    input += "0" + gap(rng) + word(rng);
+  }
+  return input;
+}
+
+std::string any_word(std::mt19937 &rng) {
+  return roll(rng, 0, 2) == 0 ? raw_word(rng) : vocabulary_word(rng);
+}
+
+TEST(skewdec_against_reference, numerals_from_small_vocabularies) {
+  std::mt19937 rng(1);
+  for (int run = 0; run < 800; ++run) {
+    const std::string input = random_input(rng, vocabulary_word, roll(rng, 1, 40));
+    ASSERT_TRUE(runs_as_reference(input)) << "run " << run;
+  }
+}
+
+TEST(skewdec_against_reference, any_bytes_but_white_space) {
+  std::mt19937 rng(2);
+  for (int run = 0; run < 800; ++run) {
+    const std::string input = random_input(rng, any_word, roll(rng, 1, 40));
+    ASSERT_TRUE(runs_as_reference(input)) << "run " << run;
+  }
+}
+
+TEST(skewdec_against_reference, input_cut_anywhere) {
+  std::mt19937 rng(3);
+  for (int run = 0; run < 800; ++run) {
+    const std::string whole = random_input(rng, any_word, roll(rng, 1, 12));
+    const auto cut =
+        static_cast<std::size_t>(roll(rng, 0, static_cast<int>(whole.size())));
+    ASSERT_TRUE(runs_as_reference(whole.substr(0, cut))) << "run " << run;
+  }
+}
+
+// ---- Long words, against the reference ------------------------------------
+
+const std::size_t whole_limit = textio::reader::whole_limit;
+const std::size_t block = 4 * whole_limit; // what one read of the reader takes
+
+// A word of about a length where the reader begins to hand it out in pieces,
+// where a read ends, or where a numeral becomes too long; mostly leading
+// zeros, or with so many digits after them that it is refused, as the
+// reference is slow to convert long numerals.
+std::string long_word(std::mt19937 &rng) {
+  static const std::size_t lengths[] = {whole_limit - 1, whole_limit, whole_limit + 1,
+                                        block - 1,       block,       block + 1,
+                                        100000,          100001,      100002};
+  const std::size_t length = pick(rng, lengths);
+  switch (roll(rng, 0, 3)) {
+  case 0: // zeros, then a short tail
+  {
+    std::string tail = vocabulary_word(rng).substr(0, 60);
+    return zeros(length - std::min(length, tail.size())) + tail;
+  }
+  case 1: // too long after its zeros, or just short enough if the zeros are many
+  {
+    std::string word = zeros(static_cast<std::size_t>(roll(rng, 0, 3))) +
+                       std::string(100001, "1a\x80"[roll(rng, 0, 2)]);
+    if (roll(rng, 0, 1) == 0) {
+      word[static_cast<std::size_t>(roll(rng, 0, 40))] = '\0';
+    }
+    return word + std::string(length > 100001 ? length - 100001 : 0, '-');
+  }
+  case 2:
+    return zeros(length);
+  default: // refused, quoted with its backslashes or quote marks
+    return std::string(std::max(length, std::size_t{100001}), "1\\\""[roll(rng, 0, 2)]);
+  }
+}
+
+std::string long_and_short_word(std::mt19937 &rng) {
+  return roll(rng, 0, 3) == 0 ? long_word(rng) : any_word(rng);
+}
+
+TEST(skewdec_against_reference, words_about_the_reader_limits) {
+  std::mt19937 rng(4);
+  for (int run = 0; run < 24; ++run) {
+    const std::string input = random_input(rng, long_and_short_word, roll(rng, 1, 8));
+    ASSERT_TRUE(runs_as_reference(input, run % 4 == 0)) << "run " << run;
+  }
+}
+
+// The longest numeral converted, at both ends of the byte values.
+TEST(skewdec_against_reference, longest_numeral) {
+  EXPECT_TRUE(
+      runs_as_reference(zeros(70000) + std::string(99999, '\x80') + "z 0", false));
+  EXPECT_TRUE(runs_as_reference("1" + std::string(99999, '\x7f') + " 0", false));
+}
+
+// More refusals than are told: the rest counted, in a last line.
+TEST(skewdec_against_reference, refusals_past_the_cap) {
+  std::string input;
+  for (int numeral = 1; numeral <= 103; ++numeral) {
+    input += (numeral % 2 == 0 ? zeros(numeral) : "") + std::string(100001, 'a') + " 7\n";
+  }
+  EXPECT_TRUE(runs_as_reference(input, false));
 }
 
 } // namespace
