@@ -4,8 +4,12 @@
 // of a smaller odd prime composite) when the rows were written.
 #include "case_table.hpp"
 #include "primepairs/primepairs.hpp"
+#include "reference/primepairs.hpp"
+#include "textio/program.hpp"
 
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -122,38 +126,21 @@ TEST_P(primepairs_table, matches_expected) {
 INSTANTIATE_TEST_SUITE_P(cases, primepairs_table, testing::ValuesIn(cases),
                          filters_test::case_name);
 
-// Independent answers: a plain sieve within the range, trial division past it.
-std::vector<bool> composite_up_to(std::uint64_t limit) {
-  std::vector<bool> composite(limit + 1, false);
-  for (std::uint64_t i = 2; i * i <= limit; ++i) {
-    for (std::uint64_t j = i * i; !composite[i] && j <= limit; j += i) {
-      composite[j] = true;
+// The reference's primes past its sieve, against plain trial division.
+TEST(primepairs_reference, primes_past_its_sieve_agree_with_trial_division) {
+  const auto prime_by_trial_division = [](std::uint64_t k) {
+    for (std::uint64_t d = 2; d * d <= k; ++d) {
+      if (k % d == 0) {
+        return false;
+      }
     }
+    return k >= 2;
+  };
+  std::mt19937_64 rng(3);
+  for (int i = 0; i < 3000; ++i) {
+    const std::uint64_t k = 1000000 + rng() % (i < 2000 ? 10000000 : 10000000000);
+    EXPECT_EQ(reference::primepairs_detail::is_prime(k), prime_by_trial_division(k)) << k;
   }
-  return composite;
-}
-
-bool prime_by_trial_division(std::uint64_t k) {
-  if (k < 2) {
-    return false;
-  }
-  for (std::uint64_t d = 2; d * d <= k; ++d) {
-    if (k % d == 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
-template <class IsPrime>
-std::string expected_line(std::uint64_t n, IsPrime is_prime) {
-  for (std::uint64_t p = 3; n % 2 == 0 && p <= n / 2; ++p) {
-    if (is_prime(p) && is_prime(n - p)) {
-      return std::to_string(n) + " = " + std::to_string(p) + " + " +
-             std::to_string(n - p) + "\n";
-    }
-  }
-  return wrong;
 }
 
 // Random separators, signs and leading zeros, and enough bytes that tokens straddle
@@ -169,52 +156,223 @@ std::string spelled(std::uint64_t n, std::mt19937_64 &rng) {
   return text + separators[rng() % 5];
 }
 
-TEST(primepairs_stress, agrees_with_a_plain_sieve_within_the_range) {
-  const std::vector<bool> composite = composite_up_to(1000007);
-  const auto is_prime = [&](std::uint64_t k) { return k >= 2 && !composite[k]; };
-  std::mt19937_64 rng(5);
-  std::string input;
-  std::string expected;
-  for (int i = 0; i < 60000; ++i) {
-    const std::uint64_t n = i % 10 == 0 ? 1 + rng() % 300 : 1 + rng() % 1000007;
-    input += spelled(n, rng);
-    expected += expected_line(n, is_prime);
-  }
-  input += "0\n";
-  const filters_test::run_result result = filters_test::run_program("primepairs", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out == expected) << "outputs differ";
+void expect_run_as_reference(const std::string &input) {
+  const reference::result want = reference::primepairs(input);
+  filters_test::expect_run("primepairs", input, {want.out, want.err, want.status});
 }
 
-TEST(primepairs_stress, agrees_with_trial_division_past_the_range) {
+TEST(primepairs_stress, agrees_with_the_reference_within_the_range) {
+  std::mt19937_64 rng(5);
+  std::string input;
+  for (int i = 0; i < 60000; ++i) {
+    input += spelled(i % 10 == 0 ? 1 + rng() % 300 : 1 + rng() % 1000007, rng);
+  }
+  expect_run_as_reference(input + "0\n");
+}
+
+TEST(primepairs_stress, agrees_with_the_reference_past_the_range) {
   std::mt19937_64 rng(7);
   std::string input;
-  std::string expected;
-  for (int i = 0; i < 300; ++i) {
-    const std::uint64_t n = 1000008 + rng() % 10000000000;
+  for (int i = 0; i < 600; ++i) {
+    const std::uint64_t n =
+        i % 2 == 0 ? 1000008 + rng() % 10000000000 : rng() >> (rng() % 40);
     input += spelled(n, rng);
-    expected += expected_line(n, prime_by_trial_division);
   }
-  input += "0\n";
-  const filters_test::run_result result = filters_test::run_program("primepairs", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out == expected) << "outputs differ";
+  expect_run_as_reference(input + "0\n");
+}
+
+// In process, against the reference, on inputs from the generators below.
+void expect_same_as_reference(const std::string &input) {
+  const textio::captured got = textio::run_on(primepairs::definition, input);
+  const reference::result want = reference::primepairs(input);
+  const std::string shown = filters_test::escaped(input.substr(0, 300));
+  ASSERT_EQ(got.status, want.status) << shown;
+  ASSERT_EQ(filters_test::escaped(got.err), filters_test::escaped(want.err)) << shown;
+  ASSERT_TRUE(got.out == want.out) << shown;
+}
+
+std::uint64_t pick(std::mt19937_64 &rng, std::initializer_list<std::uint64_t> values) {
+  return values.begin()[rng() % values.size()];
+}
+
+// Numbers where ties and edges abound: the smallest ones, the ends of the sieved
+// range and of the 64-bit range, and the digit counts where the output's formatting
+// changes.
+std::uint64_t vocabulary_number(std::mt19937_64 &rng) {
+  switch (rng() % 8) {
+  case 0:
+    return 1 + rng() % 12;
+  case 1:
+    return pick(rng, {97, 98, 100, 126, 127, 128, 129, 130, 254, 256, 258, 1022, 1024});
+  case 2:
+    return pick(rng, {503222, 999998, 1000000, 1000004, 1000006, 1000007, 1000008,
+                      1000010, 2000006, 2000008, 2000010, 2008004, 2008010});
+  case 3:
+    return pick(rng, {9999998, 10000000, 10000002, 99999998, 100000000, 100000002,
+                      4294967294, 4294967296, 999999999999999998, 1000000000000000000});
+  case 4:
+    return pick(rng, {9223372036854775808u, 3825123056546413054, 18446744073709551557u,
+                      18446744073709551614u, 18446744073709551615u});
+  case 5:
+    return rng() >> (rng() % 64);
+  default:
+    return 2 * (3 + rng() % 500002);
+  }
+}
+
+std::string vocabulary_token(std::mt19937_64 &rng) {
+  std::string text = std::to_string(vocabulary_number(rng));
+  if (rng() % 10 == 0) {
+    text.insert(0, rng() % 4 == 0 ? 1 + rng() % 25 : 1 + rng() % 3, '0');
+  }
+  if (rng() % 10 == 0) {
+    text.insert(0, 1, '+');
+  }
+  return text;
+}
+
+// Tokens the program must refuse, or read as the terminator.
+std::string odd_token(std::mt19937_64 &rng) {
+  static const std::string fixed[] = {"-5",  "+",   "-",  "+-6", "1-2", "0x",
+                                      "12x", "-00", "+0", "00",  "x"};
+  static const std::string too_large[] = {"18446744073709551616", "99999999999999999999",
+                                          "-18446744073709551616",
+                                          std::string(20, '0') + "18446744073709551616"};
+  static const char junk[] = {'\0', '\x01', '\x7f', '\x80', '\xff',
+                              'a',  '-',    '+',    '"',    '\\'};
+  std::string text = vocabulary_token(rng);
+  switch (rng() % 4) {
+  case 0:
+    return fixed[rng() % std::size(fixed)];
+  case 1:
+    return too_large[rng() % std::size(too_large)];
+  case 2:
+    text.insert(rng() % (text.size() + 1), 1, junk[rng() % std::size(junk)]);
+    return text;
+  default:
+    return rng() % 2 == 0 ? "-" + text : text + '\0';
+  }
+}
+
+std::string separator(std::mt19937_64 &rng) {
+  static const char *const kinds[] = {" ", "\n", "\t", "\r\n", "\v", "\f", "  \n "};
+  return kinds[rng() % std::size(kinds)];
+}
+
+// Up to 40 numbers, then mostly the terminator; with faults, an odd token now and
+// then.
+std::string random_input(std::mt19937_64 &rng, bool with_faults) {
+  std::string input = rng() % 4 == 0 ? separator(rng) : "";
+  const int count = static_cast<int>(rng() % 41);
+  for (int i = 0; i < count; ++i) {
+    input += with_faults && rng() % 8 == 0 ? odd_token(rng) : vocabulary_token(rng);
+    input += separator(rng);
+  }
+  return rng() % 4 == 0 ? input : input + "0" + separator(rng);
+}
+
+TEST(primepairs_random, well_formed_inputs_match_the_reference) {
+  std::mt19937_64 rng(11);
+  for (int i = 0; i < 1500; ++i) {
+    expect_same_as_reference(random_input(rng, false));
+  }
+}
+
+TEST(primepairs_random, inputs_cut_anywhere_match_the_reference) {
+  std::mt19937_64 rng(13);
+  for (int i = 0; i < 1500; ++i) {
+    const std::string input = random_input(rng, i % 2 == 0);
+    expect_same_as_reference(input.substr(0, rng() % (input.size() + 1)));
+  }
+}
+
+TEST(primepairs_random, odd_tokens_match_the_reference) {
+  std::mt19937_64 rng(17);
+  for (int i = 0; i < 1500; ++i) {
+    expect_same_as_reference(random_input(rng, true));
+  }
+}
+
+TEST(primepairs_random, bytes_from_a_small_alphabet_match_the_reference) {
+  static const char alphabet[] = {'0',  '1',  '2',  '4',  '6', '8', '9', ' ',
+                                  '\n', '\r', '\t', '\0', '+', '-', 'x', '\xff'};
+  std::mt19937_64 rng(19);
+  for (int i = 0; i < 3000; ++i) {
+    std::string input(rng() % 60, ' ');
+    for (char &c : input) {
+      c = alphabet[rng() % std::size(alphabet)];
+    }
+    expect_same_as_reference(input);
+  }
+}
+
+// Many small numbers, so that numbers of every form meet the ends of the read
+// blocks.
+TEST(primepairs_random, long_inputs_match_the_reference) {
+  std::mt19937_64 rng(23);
+  for (int i = 0; i < 6; ++i) {
+    std::string input;
+    while (input.size() < 900000) {
+      const bool fault = i >= 3 && input.size() > 800000 && rng() % 64 == 0;
+      const std::uint64_t n = rng() % 16 == 0 ? vocabulary_number(rng) : rng() % 1000008;
+      input += fault ? odd_token(rng) : spelled(n, rng);
+    }
+    expect_same_as_reference(input);
+  }
+}
+
+// Tokens of lengths about the reader's whole limit and its block, placed so that
+// they start or end about a block boundary.
+TEST(primepairs_random, long_tokens_about_the_limits_match_the_reference) {
+  constexpr std::size_t whole = textio::reader::whole_limit;
+  constexpr std::size_t block = 4 * whole;
+  const std::size_t lengths[] = {whole - 1, whole, whole + 1,
+                                 block - 1, block, block + 1};
+  const auto long_token = [](std::size_t length, int kind) {
+    switch (kind) {
+    case 0: // leading zeros of a number
+      return std::string(length - 7, '0') + "1000006";
+    case 1: // too large
+      return std::string(length, '7');
+    case 2: // -0, the terminator
+      return "-" + std::string(length - 1, '0');
+    case 3: // negative
+      return "-" + std::string(length - 2, '0') + "5";
+    case 4: // a stray byte at the end
+      return "+" + std::string(length - 2, '0') + "\xff";
+    default: // white space, not a token
+      return std::string(length, kind == 5 ? '\n' : ' ');
+    }
+  };
+  std::mt19937_64 rng(29);
+  for (std::size_t length : lengths) {
+    for (int kind = 0; kind < 7; ++kind) {
+      const std::size_t starts[] = {0, block - 1 - rng() % 16, block - length / 2,
+                                    block + rng() % 16};
+      for (std::size_t start : starts) {
+        std::string input;
+        while (input.size() + 2 <= start && input.size() < 200) {
+          input += rng() % 2 == 0 ? "6\n" : "8 ";
+        }
+        input.append(start - input.size(), ' ');
+        input += long_token(length, kind) + " 12 " + std::to_string(rng() % 1000) + " 0";
+        expect_same_as_reference(input);
+      }
+    }
+  }
 }
 
 // Tokens longer than any read block: the digits and the quoted start must carry over.
 TEST(primepairs_long_tokens, span_read_blocks) {
   const std::string zeros(300000, '0');
-  filters_test::expect_case("primepairs",
-                            {"zeros", zeros + "6 " + zeros + "1000006\n" + zeros,
-                             "6 = 3 + 3\n1000006 = 3 + 1000003\n"});
+  filters_test::expect_run("primepairs", zeros + "6 " + zeros + "1000006\n" + zeros,
+                           {"6 = 3 + 3\n1000006 = 3 + 1000003\n"});
   std::string junk = "8 ";
   junk.append(300000, '7');
   junk += "x 0";
-  filters_test::expect_case("primepairs",
-                            {"junk", junk, "8 = 3 + 5\n", diagnostic::one_line,
-                             shortened_quote('7') + ", number 2"});
+  filters_test::expect_run("primepairs", junk,
+                           {"8 = 3 + 5\n", "primepairs: not a number " +
+                                               shortened_quote('7') + ", number 2\n"});
 }
 
 // With both streams in one place the message comes after every answer before it,
