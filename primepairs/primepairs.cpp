@@ -502,42 +502,6 @@ char *put_answer(char *at, const number &n, u64 p) {
 // local pointers: a store to the output would otherwise make the compiler reload
 // the reader's position. Any other token goes through the reader.
 
-// What the bytes of a 64-byte window are: bit i of each mask for byte i.
-struct byte_classes {
-  u64 spaces = 0;
-  u64 digits = 0;
-  u64 zeros = 0; // the digit 0
-};
-
-inline byte_classes classify(const char *p) {
-  byte_classes c;
-#if defined(__SSE2__)
-  const auto within = [](__m128i bytes, char low, char high) {
-    const __m128i above = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
-    const __m128i past =
-        _mm_subs_epu8(above, _mm_set1_epi8(static_cast<char>(high - low)));
-    return _mm_cmpeq_epi8(past, _mm_setzero_si128());
-  };
-  const auto bits = [](__m128i marks, int k) {
-    return u64{static_cast<std::uint16_t>(_mm_movemask_epi8(marks))} << (16 * k);
-  };
-  for (int k = 0; k < 4; ++k) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
-    const __m128i blank = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
-    c.spaces |= bits(_mm_or_si128(blank, within(bytes, '\t', '\r')), k);
-    c.digits |= bits(within(bytes, '0', '9'), k);
-    c.zeros |= bits(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('0')), k);
-  }
-#else
-  for (int i = 0; i < 64; ++i) {
-    c.spaces |= u64{textio::is_space(p[i])} << i;
-    c.digits |= u64{textio::is_digit(p[i])} << i;
-    c.zeros |= u64{p[i] == '0'} << i;
-  }
-#endif
-  return c;
-}
-
 // One plain number: most by a single table load and the common line. False, with
 // nothing written, past 2^64 - 1.
 inline bool answer_plain_number(char *&at, const char *text, unsigned length) {
@@ -567,7 +531,7 @@ bool answer_plain_numbers(textio::context &io) {
   const char *stop = nullptr;          // the token it stopped before
   u64 answered = 0;
   for (int w = 0; stop == nullptr && w < windows_per_call; ++w) {
-    const byte_classes c = classify(window);
+    const textio::byte_classes c = textio::classify_64(window);
     if (c.spaces == 0) { // inside a token of 64 bytes or more, or past the bytes held
       stop = window;
       break;

@@ -104,29 +104,6 @@ std::int64_t half_value(const char *p, unsigned n) {
   return (weighted >> (16 - n)) - (plain - 176 * 16);
 }
 
-// Bit i set for each of the 64 bytes from p that is white space, and for each
-// that is at most ' ' (white space, NUL and the other control bytes).
-struct window_marks {
-  u64 spaces = 0;
-  u64 blanks = 0;
-};
-
-window_marks marks_of_64(const char *p) {
-  window_marks m;
-  for (int k = 0; k < 4; ++k) {
-    const __m128i bytes = load16(p + 16 * k);
-    const __m128i blank = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes);
-    const __m128i past_tab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
-    const __m128i tab_to_cr = _mm_cmpeq_epi8(
-        _mm_subs_epu8(past_tab, _mm_set1_epi8('\r' - '\t')), _mm_setzero_si128());
-    const __m128i space =
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), tab_to_cr);
-    m.spaces |= u64{static_cast<std::uint16_t>(_mm_movemask_epi8(space))} << (16 * k);
-    m.blanks |= u64{static_cast<std::uint16_t>(_mm_movemask_epi8(blank))} << (16 * k);
-  }
-  return m;
-}
-
 // The value of a numeral of n < 32 characters at p.
 std::int64_t chunk_value(const char *p, unsigned n) {
   const chunk_sums sums = sum_chunk(p, n);
@@ -390,7 +367,7 @@ struct window_values {
 // one after the other, so their sums overlap.
 window_values take_window(const char *&p, unsigned limit) {
   window_values w;
-  const window_marks m = marks_of_64(p);
+  const textio::byte_classes m = textio::classify_64(p);
   if (m.spaces == 0) {
     w.stopped = true;
     return w;

@@ -108,4 +108,46 @@ inline const char *find_space_or_nul(const char *p) {
 #endif
 }
 
+// Classes of the 64 bytes from p, bit i standing for p[i]: a whole window at
+// once, so a scan can walk its tokens by bit tricks instead of byte by byte.
+struct byte_classes {
+  std::uint64_t spaces = 0; // white space
+  std::uint64_t blanks = 0; // at most ' ': white space, NUL and other controls
+  std::uint64_t digits = 0; // '0' to '9'
+  std::uint64_t zeros = 0;  // '0'
+};
+
+inline byte_classes classify_64(const char *p) {
+  byte_classes c;
+#if defined(__SSE2__)
+  const auto within = [](__m128i bytes, char low, char high) {
+    const __m128i above = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
+    const __m128i past =
+        _mm_subs_epu8(above, _mm_set1_epi8(static_cast<char>(high - low)));
+    return _mm_cmpeq_epi8(past, _mm_setzero_si128());
+  };
+  const auto bits = [](__m128i marks, int k) {
+    return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(marks))}
+           << (16 * k);
+  };
+  for (int k = 0; k < 4; ++k) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+    const __m128i blank = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+    c.spaces |= bits(_mm_or_si128(blank, within(bytes, '\t', '\r')), k);
+    c.blanks |= bits(_mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes), k);
+    c.digits |= bits(within(bytes, '0', '9'), k);
+    c.zeros |= bits(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('0')), k);
+  }
+#else
+  for (int i = 0; i < 64; ++i) {
+    const auto bit = std::uint64_t{1} << i;
+    c.spaces |= is_space(p[i]) ? bit : 0;
+    c.blanks |= static_cast<unsigned char>(p[i]) <= ' ' ? bit : 0;
+    c.digits |= is_digit(p[i]) ? bit : 0;
+    c.zeros |= p[i] == '0' ? bit : 0;
+  }
+#endif
+  return c;
+}
+
 } // namespace textio
