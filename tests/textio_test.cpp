@@ -138,6 +138,25 @@ TEST(textio_tokens, a_token_of_exactly_the_limit_is_whole) {
   EXPECT_EQ(t.text, word);
 }
 
+TEST(textio_bytes, classify_64_marks_each_byte_by_its_class) {
+  std::mt19937 rng(5);
+  for (int round = 0; round < 200; ++round) {
+    char window[64];
+    for (char &c : window) {
+      c = static_cast<char>(rng() % 4 == 0 ? " \t\n\v\f\r\x00\x01"[rng() % 8] : rng());
+    }
+    const textio::byte_classes c = textio::classify_64(window);
+    for (int i = 0; i < 64; ++i) {
+      const unsigned char b = static_cast<unsigned char>(window[i]);
+      const bool space = b == ' ' || (b >= '\t' && b <= '\r');
+      EXPECT_EQ((c.spaces >> i) & 1, space ? 1u : 0u) << int(b);
+      EXPECT_EQ((c.blanks >> i) & 1, b <= ' ' ? 1u : 0u) << int(b);
+      EXPECT_EQ((c.digits >> i) & 1, b >= '0' && b <= '9' ? 1u : 0u) << int(b);
+      EXPECT_EQ((c.zeros >> i) & 1, b == '0' ? 1u : 0u) << int(b);
+    }
+  }
+}
+
 // ---- lines ----
 
 struct line_case {
