@@ -1,18 +1,27 @@
 #!/usr/bin/env python3
-"""Writes a paritycheck benchmark input to stdout: gen_paritycheck.py CASE.
+"""Writes a paritycheck benchmark input to stdout: gen_paritycheck.py CASE [MEGABYTES].
+
+Every case but big_5000 is matrices of one size, one row a line, then the size
+0: 40% with even parities everywhere, 40% with one changed cell, 20% corrupt
+(two cells changed in one row, two in one column, or three anywhere).
+MEGABYTES (default 40) sets the size.
 
 Cases:
-  large     2,000 matrices of 100 x 100 cells (about 40 MB): 40% with even
-            parities everywhere, 40% with one changed cell, 20% corrupt (two
-            cells changed in one row, two in one column, or three anywhere);
-            values 0 and 1, one row per line.
-  big_5000  one 5,000 x 5,000 matrix (about 50 MB) with one changed cell.
+  large        100 x 100 matrices of the values 0 and 1 (2,000 of them).
+  small_5      5 x 5 matrices of one-digit values 0 to 9: a size token every
+               26 values.
+  wide_values  100 x 100 matrices of ten-digit values (10^9 to 2^31 - 1, one
+               in ten negative).
+  small_5_wide 5 x 5 matrices of ten-digit values.
+  big_5000     one 5,000 x 5,000 matrix (about 50 MB) with one changed cell.
 Seeded: the same bytes on every run.
 """
 import random
 import sys
 
 import generator_cli
+
+DEFAULT_MEGABYTES = 40
 
 
 def even_matrix(rng, n):
@@ -51,21 +60,64 @@ def damage(rng, rows, n):
         flip(rows, n, [(rng.randrange(n), rng.randrange(n)) for _ in range(3)])
 
 
-def write_matrix(out, rows, n):
-    out.write(f"{n}\n")
+def bits_of(row, n):
+    return format(row, f"0{n}b")
+
+
+def matrix_text(rows, n, value_of=None):
+    """The matrix as text; value_of turns a parity into a value of it."""
+    lines = [f"{n}\n"]
     for row in rows:
-        out.write(" ".join(format(row, f"0{n}b")))
-        out.write("\n")
+        bits = bits_of(row, n)
+        lines.append(" ".join(bits if value_of is None else map(value_of, bits)) + "\n")
+    return "".join(lines)
 
 
-def large(out):
-    rng = random.Random(6001)
-    n = 100
-    for _ in range(2000):
+def one_digit(rng):
+    return lambda bit: str(2 * rng.randrange(5) + (bit == "1"))
+
+
+def ten_digits(rng):
+    def value(bit):
+        v = 2 * rng.randrange(500_000_000, 1_073_741_824) + (bit == "1")
+        return str(-v if rng.random() < 0.1 else v)
+    return value
+
+
+def write_matrices(out, megabytes, seed, n, values=None):
+    """Damaged matrices of size n until about megabytes, then the size 0."""
+    rng = random.Random(seed)
+    value_of = values(rng) if values else None
+    target = megabytes * 1_000_000
+    written = 0
+    chunk = []
+    while written < target:
         rows = even_matrix(rng, n)
         damage(rng, rows, n)
-        write_matrix(out, rows, n)
-    out.write("0\n")
+        text = matrix_text(rows, n, value_of)
+        chunk.append(text)
+        written += len(text)
+        if len(chunk) >= 1000:
+            out.write("".join(chunk))
+            chunk = []
+    chunk.append("0\n")
+    out.write("".join(chunk))
+
+
+def large(out, megabytes=DEFAULT_MEGABYTES):
+    write_matrices(out, megabytes, 6001, 100)
+
+
+def small_5(out, megabytes=DEFAULT_MEGABYTES):
+    write_matrices(out, megabytes, 6003, 5, one_digit)
+
+
+def wide_values(out, megabytes=DEFAULT_MEGABYTES):
+    write_matrices(out, megabytes, 6004, 100, ten_digits)
+
+
+def small_5_wide(out, megabytes=DEFAULT_MEGABYTES):
+    write_matrices(out, megabytes, 6005, 5, ten_digits)
 
 
 def big_5000(out):
@@ -73,11 +125,17 @@ def big_5000(out):
     n = 5000
     rows = even_matrix(rng, n)
     flip(rows, n, [(rng.randrange(n), rng.randrange(n))])
-    write_matrix(out, rows, n)
+    out.write(matrix_text(rows, n))
     out.write("0\n")
 
 
-CASES = {"large": large, "big_5000": big_5000}
+CASES = {
+    "large": large,
+    "small_5": small_5,
+    "wide_values": wide_values,
+    "small_5_wide": small_5_wide,
+    "big_5000": big_5000,
+}
 
 
 if __name__ == "__main__":

@@ -6,232 +6,336 @@
 
 #include "textio/numbers.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace paritycheck {
 namespace {
 
-// ---- reading ----
+using u64 = std::uint64_t;
 
-// What reading one matrix left behind: one parity per row and one per column,
-// in order (the storage is reused from matrix to matrix).
-struct parities {
-  std::vector<unsigned char> row;
-  std::vector<unsigned char> column;
-};
-
-enum class read_outcome { complete, not_an_integer, ended };
-
-// The common value, a sign and digits followed by white space, read straight
-// from the buffer: its parity is the low bit of its last digit. False, with p
-// left where it was, for anything else (the end of the bytes held, a NUL, a
-// malformed token), which the careful path then takes.
-inline bool scan_value_parity(const char *&p, unsigned &bit) {
-  const char *q = p;
-  while (textio::is_space(*q)) {
-    ++q;
-  }
-  if (*q == '+' || *q == '-') {
-    ++q;
-  }
-  const char *digits = q;
-  while (textio::is_digit(*q)) {
-    ++q;
-  }
-  if (q == digits || !textio::is_space(*q)) {
-    return false;
-  }
-  bit = static_cast<unsigned char>(q[-1]) & 1u;
-  p = q;
-  return true;
+// The ones in x: std::popcount is a library call on the baseline x86-64, which
+// lacks the instruction.
+int count_ones(u64 x) {
+  x -= x >> 1 & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+  return static_cast<int>(x * 0x0101010101010101 >> 56);
 }
 
-// Reads one value through the reader and yields its parity: the low bit of its
-// last digit, so values beyond the int range count like any other, however
-// long (a long value is read in pieces, never gathered).
-[[gnu::noinline]] read_outcome read_value_parity(textio::context &io, textio::token &t,
-                                                 unsigned &bit) {
+// ---- 64 bytes at a time --------------------------------------------------------
+
+// Bit i of each mask stands for byte i of a 64-byte stretch.
+struct marks {
+  u64 space;
+  u64 digit;
+  u64 sign;
+  u64 low_bit; // of a last digit: the value's parity
+};
+
+#if defined(__SSE2__)
+// Lanes of all ones where low <= byte <= low + span.
+__m128i in_range(__m128i bytes, char low, char span) {
+  const __m128i above = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
+  return _mm_cmpeq_epi8(_mm_min_epu8(above, _mm_set1_epi8(span)), above);
+}
+
+__m128i equal(__m128i bytes, char c) {
+  return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c));
+}
+
+u64 bits(__m128i lanes, int k) {
+  return u64{static_cast<unsigned>(_mm_movemask_epi8(lanes))} << (16 * k);
+}
+#endif
+
+marks marks_of(const char *p) {
+  marks m{0, 0, 0, 0};
+#if defined(__SSE2__)
+  for (int k = 0; k < 4; ++k) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+    m.space |= bits(_mm_or_si128(equal(b, ' '), in_range(b, '\t', '\r' - '\t')), k);
+    m.digit |= bits(in_range(b, '0', 9), k);
+    m.sign |= bits(_mm_or_si128(equal(b, '+'), equal(b, '-')), k);
+    m.low_bit |= bits(_mm_slli_epi16(b, 7), k);
+  }
+#else
+  for (unsigned i = 0; i < 64; ++i) {
+    m.space |= u64{textio::is_space(p[i])} << i;
+    m.digit |= u64{textio::is_digit(p[i])} << i;
+    m.sign |= u64{p[i] == '+' || p[i] == '-'} << i;
+    m.low_bit |= u64{static_cast<unsigned char>(p[i]) & 1u} << i;
+  }
+#endif
+  return m;
+}
+
+// ---- one matrix ----------------------------------------------------------------
+
+// Whether the 32 bits of x hold an odd number of ones: 0x6996 holds the
+// answer for every 4 bits.
+unsigned parity_of(u64 x) {
+  x ^= x >> 16;
+  x ^= x >> 8;
+  x ^= x >> 4;
+  return 0x6996u >> (x & 15) & 1u;
+}
+
+// Values of one byte with one separator each, the common layout, end every
+// second byte.
+bool every_second(u64 mask) {
+  if (mask == 0) {
+    return false;
+  }
+  const u64 from_bit_0 =
+      0x5555555555555555 & ((u64{1} << (2 * count_ones(mask) - 1)) - 1);
+  return mask >> std::countr_zero(mask) == from_bit_0;
+}
+
+// The bits of x where mask has ones, packed from bit 0 up: every second bit
+// in five steps, others one by one.
+u64 gather(u64 x, u64 mask) {
+  if (every_second(mask)) {
+    x = x >> std::countr_zero(mask) & 0x5555555555555555;
+    x = (x | x >> 1) & 0x3333333333333333;
+    x = (x | x >> 2) & 0x0f0f0f0f0f0f0f0f;
+    x = (x | x >> 4) & 0x00ff00ff00ff00ff;
+    x = (x | x >> 8) & 0x0000ffff0000ffff;
+    return (x | x >> 16) & 0x00000000ffffffff;
+  }
+  u64 packed = 0;
+  for (int k = 0; mask != 0; mask &= mask - 1, ++k) {
+    packed |= (x >> std::countr_zero(mask) & 1) << k;
+  }
+  return packed;
+}
+
+// Where the k-th one of mask lies, counting from 1.
+int nth_one(u64 mask, int k) {
+  if (every_second(mask)) {
+    return std::countr_zero(mask) + 2 * (k - 1);
+  }
+  while (--k > 0) {
+    mask &= mask - 1;
+  }
+  return std::countr_zero(mask);
+}
+
+// What reading a matrix has found so far. Only parities are kept: the columns'
+// one bit each, grown as the first row arrives.
+struct tally {
+  int n = 0;
+  int row = 0;    // the row being read, from 0
+  int column = 0; // the column of the next value
+  unsigned row_bit = 0;
+  u64 odd_rows = 0;
+  u64 odd_row_sum = 0; // of their 1-based numbers
+  std::vector<u64> columns;
+
+  void start(int size) {
+    n = size;
+    row = column = 0;
+    row_bit = 0;
+    odd_rows = odd_row_sum = 0;
+    columns.clear();
+  }
+
+  bool complete() const {
+    return row >= n;
+  }
+
+  // Folds in the parities of the next count (at most 32) values, bit k of
+  // parities for the k-th; returns how many it took, fewer once the matrix is
+  // complete.
+  int fold(u64 parities, int count) {
+    if (row == 0) {
+      const u64 wanted =
+          std::min<u64>(static_cast<u64>(n), static_cast<u64>(column + count));
+      columns.resize(std::max<std::size_t>(columns.size(), (wanted + 63) / 64));
+    }
+    int taken = column == 0 && n <= count ? fold_whole_rows(parities, count) : 0;
+    while (taken < count && !complete()) {
+      const int take = std::min(count - taken, n - column);
+      const u64 part = parities & ((u64{1} << take) - 1);
+      fold_into_row(part, take);
+      parities >>= take;
+      taken += take;
+    }
+    return taken;
+  }
+
+  // The rows of a small matrix that lie whole in parities, their column bits
+  // gathered in a register; parities keeps the rest.
+  int fold_whole_rows(u64 &parities, int count) {
+    const u64 row_mask = (u64{1} << n) - 1;
+    u64 gathered = 0;
+    int taken = 0;
+    for (; taken + n <= count && !complete(); taken += n, parities >>= n) {
+      gathered ^= parities & row_mask;
+      end_row(parity_of(parities & row_mask));
+    }
+    columns[0] ^= gathered;
+    return taken;
+  }
+
+  // Folds in take values that all lie in the row being read.
+  void fold_into_row(u64 part, int take) {
+    const unsigned word = static_cast<unsigned>(column) / 64;
+    const int shift = column % 64;
+    columns[word] ^= part << shift;
+    if (shift + take > 64) {
+      columns[word + 1] ^= part >> (64 - shift);
+    }
+    row_bit ^= parity_of(part);
+    column += take;
+    if (column == n) {
+      end_row(row_bit);
+    }
+  }
+
+  // With one odd row, the sum of the odd rows' numbers is its number.
+  void end_row(unsigned odd) {
+    odd_rows += odd;
+    odd_row_sum += odd * static_cast<u64>(row + 1);
+    row_bit = 0;
+    column = 0;
+    ++row;
+  }
+
+  // Folds in the values that end in plain stretches from p on: a value ends at
+  // the white space after its last byte, whose low bit is its parity. Stops at
+  // the first stretch with anything else in it (a stray byte, a lone sign, the
+  // end of the bytes held) or once the matrix is complete, and returns the
+  // place just past the last value folded in.
+  const char *fold_plain_values(const char *p) {
+    const char *resume = p;
+    u64 after_space = 1, after_odd = 0, after_sign = 0; // of the byte before p
+    for (;; p += 64) {
+      const marks m = marks_of(p);
+      const u64 space_before = m.space << 1 | after_space;
+      const u64 leading_sign = m.sign & space_before;
+      const u64 stray = ~(m.space | m.digit | leading_sign);
+      const u64 lone_sign = (leading_sign << 1 | after_sign) & ~m.digit;
+      if ((stray | lone_sign) != 0) {
+        return resume;
+      }
+      const u64 ends = m.space & ~space_before;
+      const int count = count_ones(ends);
+      const int taken = fold(gather(m.low_bit << 1 | after_odd, ends), count);
+      if (taken < count || (complete() && count > 0)) {
+        return p + nth_one(ends, taken);
+      }
+      resume = count > 0 ? p + 63 - std::countl_zero(ends) : resume;
+      after_space = m.space >> 63;
+      after_odd = m.low_bit >> 63;
+      after_sign = leading_sign >> 63;
+    }
+  }
+};
+
+[[noreturn]] void stop_at(textio::context &io, const std::string &what) {
+  io.diag.stop(what, "matrix " + std::to_string(io.case_number));
+}
+
+// One value through the reader: its parity is the low bit of its last byte, so
+// values beyond the int range count like any other, however long (a long
+// value is read in pieces, never gathered).
+[[gnu::noinline]] unsigned read_value_parity(textio::context &io) {
+  textio::token t;
   if (!io.in.next(t)) {
-    return read_outcome::ended;
+    stop_at(io, "input ended inside a matrix");
   }
   int ignored = 0;
   char last = 0;
   if (textio::integer_value(io.in, t, ignored, &last) == textio::parsed::not_a_number) {
-    return read_outcome::not_an_integer;
+    stop_at(io, "not an integer " + textio::quote(io.in, t));
   }
-  bit = static_cast<unsigned char>(last) & 1u;
-  return read_outcome::complete;
+  return static_cast<unsigned char>(last) & 1u;
 }
 
-// One value's parity, from the buffer when it lies there whole; p is the
-// caller's copy of the cursor and is kept in step with the reader.
-inline read_outcome next_value_parity(textio::context &io, const char *&p,
-                                      textio::token &t, unsigned &bit) {
-  if (scan_value_parity(p, bit)) {
-    return read_outcome::complete;
-  }
-  io.in.advance_to(p);
-  read_outcome got = read_value_parity(io, t, bit);
-  p = io.in.cursor();
-  return got;
-}
-
-// Reads the first row; its values give the columns their first parities, and
-// the columns their storage, as they arrive.
-read_outcome read_first_row(textio::context &io, int n, parities &p, textio::token &t) {
-  const char *at = io.in.cursor();
-  unsigned row_bit = 0;
-  p.column.clear();
-  for (int j = 0; j < n; ++j) {
-    unsigned bit = 0;
-    read_outcome got = next_value_parity(io, at, t, bit);
-    if (got != read_outcome::complete) {
-      return got;
-    }
-    row_bit ^= bit;
-    p.column.push_back(static_cast<unsigned char>(bit));
-  }
-  io.in.advance_to(at);
-  p.row.push_back(static_cast<unsigned char>(row_bit));
-  return read_outcome::complete;
-}
-
-// Reads a further row, folding each value into its column's parity.
-read_outcome read_next_row(textio::context &io, int n, parities &p, textio::token &t) {
-  const char *at = io.in.cursor();
-  unsigned char *column = p.column.data();
-  unsigned row_bit = 0;
-  for (int j = 0; j < n; ++j) {
-    unsigned bit = 0;
-    read_outcome got = next_value_parity(io, at, t, bit);
-    if (got != read_outcome::complete) {
-      return got;
-    }
-    row_bit ^= bit;
-    column[j] ^= static_cast<unsigned char>(bit);
-  }
-  io.in.advance_to(at);
-  p.row.push_back(static_cast<unsigned char>(row_bit));
-  return read_outcome::complete;
-}
-
-// Reads the n x n values row by row, keeping only each row's and each
-// column's parity.
-read_outcome read_matrix(textio::context &io, int n, parities &p, textio::token &t) {
-  p.row.clear();
-  for (int i = 0; i < n; ++i) {
-    read_outcome got = i == 0 ? read_first_row(io, n, p, t) : read_next_row(io, n, p, t);
-    if (got != read_outcome::complete) {
-      return got;
+// Plain stretches straight from the buffer; the value in doubt after each
+// through the reader.
+void read_matrix(textio::context &io, tally &m) {
+  while (!m.complete()) {
+    io.in.advance_to(m.fold_plain_values(io.in.cursor()));
+    if (!m.complete()) {
+      m.fold(read_value_parity(io), 1);
     }
   }
-  return read_outcome::complete;
 }
 
-// ---- the judgement ----
+// ---- the verdict ---------------------------------------------------------------
 
-// The recorded row and column are 1-based, 0 while none is recorded; ok falls
-// to false once the matrix is known to be corrupt.
-struct verdict {
-  int recorded_row = 0;
-  int recorded_column = 0;
-  bool ok = true;
-};
-
-// Records the first odd row; a second odd row makes the matrix corrupt.
-void row_pass(const parities &p, verdict &v) {
-  for (std::size_t i = 0; i < p.row.size(); ++i) {
-    if (p.row[i] == 0) {
-      continue;
+// Rows and columns hold the same values, so their odd counts agree in parity.
+void print_verdict(textio::writer &out, const tally &m) {
+  u64 odd_columns = 0;
+  int first_odd_column = 0;
+  for (std::size_t w = m.columns.size(); w-- > 0;) {
+    if (m.columns[w] != 0) {
+      odd_columns += static_cast<u64>(count_ones(m.columns[w]));
+      first_odd_column = static_cast<int>(w * 64) + std::countr_zero(m.columns[w]) + 1;
     }
-    if (v.recorded_row == 0) {
-      v.recorded_row = static_cast<int>(i) + 1;
-      continue;
-    }
-    v.ok = false;
-    v.recorded_row = 0;
-    return;
   }
-}
-
-// Runs only on a matrix not yet corrupt: an odd column pairs with the recorded
-// row once; any other odd column makes the matrix corrupt.
-void column_pass(const parities &p, int n, verdict &v) {
-  for (int j = 0; j < n && v.ok; ++j) {
-    if (p.column[static_cast<std::size_t>(j)] == 0) {
-      continue;
-    }
-    if (v.recorded_row != 0 && v.recorded_column == 0) {
-      v.recorded_column = j + 1;
-      continue;
-    }
-    v.recorded_column = 0;
-    v.ok = false;
-  }
-}
-
-verdict judge(const parities &p, int n) {
-  verdict v;
-  row_pass(p, v);
-  column_pass(p, n, v);
-  return v;
-}
-
-// ---- output ----
-
-void print_verdict(textio::writer &out, const verdict &v) {
-  if (v.recorded_row != 0 && v.recorded_column != 0) {
+  if (m.odd_rows == 1 && odd_columns == 1) {
     out.put("Change bit (");
-    out.put_unsigned(static_cast<unsigned>(v.recorded_row));
+    out.put_unsigned(m.odd_row_sum);
     out.put(',');
-    out.put_unsigned(static_cast<unsigned>(v.recorded_column));
+    out.put_unsigned(static_cast<unsigned>(first_odd_column));
     out.put(")\n");
-  } else if (v.ok) {
-    out.put("OK\n");
   } else {
-    out.put("Corrupt\n");
+    out.put(m.odd_rows == 0 && odd_columns == 0 ? "OK\n" : "Corrupt\n");
   }
   out.case_done();
 }
 
-// ---- the run ----
+// ---- the run -------------------------------------------------------------------
 
-[[noreturn]] void stop_on_bad_input(textio::context &io, const std::string &what) {
-  io.diag.stop(what, "matrix " + std::to_string(io.case_number));
-}
-
-// The size token as an int; anything else stops the run.
-int read_size(textio::context &io, const textio::token &t) {
-  int n = 0;
+// A size token other than the common one, 1 to 8 digits.
+[[gnu::noinline]] bool read_size_carefully(textio::context &io, int &n) {
+  textio::token t;
+  if (!io.in.next(t)) {
+    return false;
+  }
   switch (textio::integer_value(io.in, t, n)) {
   case textio::parsed::ok:
-    return n;
+    return true;
   case textio::parsed::out_of_range:
-    stop_on_bad_input(io, "size out of range " + textio::quote(io.in, t));
+    stop_at(io, "size out of range " + textio::quote(io.in, t));
   default:
-    stop_on_bad_input(io, "not an integer " + textio::quote(io.in, t));
+    stop_at(io, "not an integer " + textio::quote(io.in, t));
   }
 }
 
+// The next size; false at the end of input.
+bool read_size(textio::context &io, int &n) {
+  ++io.case_number;
+  const char *p = io.in.cursor();
+  while (textio::is_space(*p)) {
+    ++p;
+  }
+  std::uint64_t digits = 0;
+  if (!textio::take_short_digits(p, digits)) {
+    return read_size_carefully(io, n);
+  }
+  io.in.advance_to(p);
+  n = static_cast<int>(digits);
+  return true;
+}
+
 void filter(textio::context &io) {
-  parities p;
-  for (textio::token t; io.in.next(t);) {
-    ++io.case_number;
-    int n = read_size(io, t);
-    if (n == 0) {
-      break;
-    }
-    switch (read_matrix(io, n, p, t)) {
-    case read_outcome::not_an_integer:
-      stop_on_bad_input(io, "not an integer " + textio::quote(io.in, t));
-    case read_outcome::ended:
-      stop_on_bad_input(io, "input ended inside a matrix");
-    case read_outcome::complete:
-      break;
-    }
-    print_verdict(io.out, judge(p, n));
+  tally m;
+  for (int n = 0; read_size(io, n) && n != 0;) {
+    m.start(n);
+    read_matrix(io, m);
+    print_verdict(io.out, m);
   }
 }
 

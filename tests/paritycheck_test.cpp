@@ -3,7 +3,9 @@
 #include "case_table.hpp"
 #include "heap_count.hpp"
 #include "paritycheck/paritycheck.hpp"
+#include "reference/paritycheck.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,9 +26,9 @@ const std::string even_4x4 = "4\n1 0 1 0\n0 0 0 0\n1 1 1 1\n0 1 0 1\n";
 
 // An n x n matrix of zeros with the given cells set to 1, then the size 0.
 std::string matrix_with_ones(int n, const std::vector<std::pair<int, int>> &ones) {
-  std::vector<std::string> cells(static_cast<size_t>(n) * n, "0");
+  std::vector<char> cells(static_cast<size_t>(n) * n, '0');
   for (auto [row, column] : ones) {
-    cells[static_cast<size_t>(row - 1) * n + (column - 1)] = "1";
+    cells[static_cast<size_t>(row - 1) * n + (column - 1)] = '1';
   }
   std::string text = std::to_string(n) + "\n";
   for (size_t i = 0; i < cells.size(); ++i) {
@@ -133,22 +135,36 @@ TEST_P(paritycheck_bad_input, matches_expected) {
 INSTANTIATE_TEST_SUITE_P(paritycheck, paritycheck_bad_input, testing::ValuesIn(bad_input),
                          filters_test::case_name);
 
+// The column bits are kept 64 to a word: a changed cell is found in every
+// column, around the words' edges too, with values of one byte each and with
+// values of mixed lengths.
+TEST(paritycheck, a_changed_cell_is_found_in_every_column) {
+  for (int column = 1; column <= 130; ++column) {
+    const int row = 1 + column * 7 % 130;
+    const std::string plain = matrix_with_ones(130, {{row, column}});
+    std::string mixed = "130\n";
+    for (char c : plain.substr(4, plain.size() - 6)) {
+      mixed += c == '0' ? "20" : c == '1' ? "-1" : std::string(1, c);
+    }
+    mixed += "0\n";
+    const std::string expected =
+        "Change bit (" + std::to_string(row) + "," + std::to_string(column) + ")\n";
+    EXPECT_EQ(textio::run_on(paritycheck::definition, plain).out, expected);
+    EXPECT_EQ(textio::run_on(paritycheck::definition, mixed).out, expected);
+  }
+}
+
 TEST(paritycheck_tokens, a_long_value_spanning_blocks_counts_by_its_last_digit) {
-  std::string input =
-      "2\n" + std::string(300000, '7') + " 0\n0 " + std::string(200000, '2') + "\n0\n";
-  filters_test::run_result result = filters_test::run_program("paritycheck", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "Change bit (1,1)\n");
-  EXPECT_EQ(result.err, "");
+  filters_test::expect_run("paritycheck",
+                           "2\n" + std::string(300000, '7') + " 0\n0 " +
+                               std::string(200000, '2') + "\n0\n",
+                           {"Change bit (1,1)\n"});
 }
 
 TEST(paritycheck_tokens, a_long_bad_token_is_shortened_in_the_message) {
-  std::string input = "1 " + std::string(100000, 'x') + "\n";
-  filters_test::run_result result = filters_test::run_program("paritycheck", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "paritycheck: not an integer \"" + std::string(40, 'x') +
-                            "...\", matrix 1\n");
+  filters_test::expect_run("paritycheck", "1 " + std::string(100000, 'x') + "\n",
+                           {"", "paritycheck: not an integer \"" + std::string(40, 'x') +
+                                    "...\", matrix 1\n"});
 }
 
 // Tokens of many MB, run in process with the heap counted: a value, a size or
@@ -202,53 +218,11 @@ INSTANTIATE_TEST_SUITE_P(paritycheck, paritycheck_long_tokens,
                            return info.param.name;
                          });
 
-// The verdict computed the long way: cells kept as 8-bit values, then the row
-// pass and the column pass with their resets.
-std::string reference_verdict(int n, const std::vector<int> &values) {
-  std::vector<int8_t> cell(values.begin(), values.end());
-  int ok = 1, recorded_row = 0, recorded_column = 0;
-  std::string out;
-  for (int i = 0; i < n; ++i) {
-    int sum = 0;
-    for (int j = 0; j < n; ++j) {
-      sum += cell[static_cast<size_t>(i) * n + j];
-    }
-    if ((sum & 1) && recorded_row == 0) {
-      recorded_row = i + 1;
-    } else if (sum & 1) {
-      out += "Corrupt\n";
-      ok = 0;
-      recorded_row = 0;
-      break;
-    }
-  }
-  for (int j = 0; j < n && ok; ++j) {
-    int sum = 0;
-    for (int i = 0; i < n; ++i) {
-      sum += cell[static_cast<size_t>(i) * n + j];
-    }
-    if ((sum & 1) && recorded_row != 0 && recorded_column == 0) {
-      recorded_column = j + 1;
-    } else if (sum & 1) {
-      out += "Corrupt\n";
-      recorded_column = 0;
-      ok = 0;
-    }
-  }
-  if (recorded_row != 0 && recorded_column != 0) {
-    out += "Change bit (" + std::to_string(recorded_row) + "," +
-           std::to_string(recorded_column) + ")\n";
-  } else if (ok) {
-    out += "OK\n";
-  }
-  return out;
-}
-
-TEST(paritycheck_stress, random_matrices_match_the_long_way) {
+TEST(paritycheck_stress, random_matrices_match_the_reference) {
   std::mt19937 rng(6061);
   const int odd_values[] = {1, 3, -1, 127, -129, 255};
   const int even_values[] = {0, 2, -2, 128, -128, 256};
-  std::string input, expected;
+  std::string input;
   for (int matrix = 0; matrix < 400; ++matrix) {
     int n = matrix % 50 == 0 ? 100 : 1 + static_cast<int>(rng() % 9);
     // Mostly even matrices with a few cells changed, so every verdict turns up.
@@ -265,20 +239,130 @@ TEST(paritycheck_stress, random_matrices_match_the_long_way) {
     for (int k = static_cast<int>(rng() % 4); k > 0; --k) {
       bits[rng() % bits.size()] ^= 1;
     }
-    std::vector<int> values;
     input += std::to_string(n) + "\n";
     for (size_t i = 0; i < bits.size(); ++i) {
       int value = bits[i] ? odd_values[rng() % 6] : even_values[rng() % 6];
-      values.push_back(value);
       input += std::to_string(value) + ((i + 1) % n == 0 ? "\n" : " ");
     }
-    expected += reference_verdict(n, values);
   }
   input += "0\n";
-  filters_test::run_result result = filters_test::run_program("paritycheck", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out == expected) << "outputs differ";
+  reference::result want = reference::paritycheck(input);
+  filters_test::expect_run("paritycheck", input, {want.out, want.err});
+}
+
+// ---- Random inputs, good and bad, against the plain reference, in process ----
+
+void expect_as_reference(const std::string &input) {
+  textio::captured got = textio::run_on(paritycheck::definition, input);
+  reference::result want = reference::paritycheck(input);
+  ASSERT_TRUE(got.out == want.out && got.err == want.err && got.status == want.status)
+      << "input: " << filters_test::escaped(input.substr(0, 400))
+      << "\nout: " << filters_test::escaped(got.out)
+      << "\nexpected: " << filters_test::escaped(want.out)
+      << "\nerr: " << filters_test::escaped(got.err)
+      << "\nexpected: " << filters_test::escaped(want.err) << "\nstatus: " << got.status;
+}
+
+// Tokens where the reading can go wrong: edges of the int range, signs,
+// leading zeros, bytes that are no digits, lengths around the quoting limit
+// and around the reader's whole-token limit.
+std::string random_token(std::mt19937 &rng) {
+  static const std::string odd[] = {"2147483647",  "-2147483648", "2147483648",
+                                    "-2147483649", "+0",          "-0",
+                                    "00",          "007",         "+",
+                                    "-",           "x",           "7x",
+                                    "+-1",         "1-",          "\xff",
+                                    "1\0"s,        "\0"s,         "12\r",
+                                    "-7",          "+8",          "99999999999999999999"};
+  switch (rng() % 8) {
+  case 0:
+    return odd[rng() % std::size(odd)];
+  case 1: {
+    std::size_t length = 38 + rng() % 5;
+    return std::string(length, rng() % 2 == 0 ? '0' : '7') + (rng() % 2 == 0 ? "" : "x");
+  }
+  case 2:
+    if (rng() % 16 == 0) {
+      std::size_t length = textio::reader::whole_limit - 2 + rng() % 4;
+      return std::string(length, '1') +
+             (rng() % 4 == 0 ? "-" : std::to_string(rng() % 10));
+    }
+    return std::to_string(static_cast<int>(rng() % 7) - 2);
+  default:
+    return std::to_string(static_cast<int>(rng() % 30) - 5);
+  }
+}
+
+const char *const separators[] = {" ", "\n", "\t", "\r\n", "\v", "\f", "  "};
+
+// Mostly small matrices of small values, now and then an odd token, a cut or a
+// terminator in the middle.
+std::string random_input(std::mt19937 &rng) {
+  std::string input;
+  for (std::size_t matrices = 1 + rng() % 6; matrices > 0; --matrices) {
+    int n = static_cast<int>(rng() % 6) - 1;
+    input += (rng() % 8 == 0 ? random_token(rng) : std::to_string(n)) +
+             separators[rng() % std::size(separators)];
+    for (int i = 0; i < n * n; ++i) {
+      std::string value = rng() % 6 == 0 ? random_token(rng)
+                                         : std::to_string(static_cast<int>(rng() % 4));
+      input += value + separators[rng() % std::size(separators)];
+    }
+  }
+  if (rng() % 3 == 0) {
+    input += "0\n";
+  }
+  if (rng() % 4 == 0) {
+    input.resize(rng() % (input.size() + 1));
+  }
+  return input;
+}
+
+TEST(paritycheck_stress, random_good_and_bad_inputs_match_the_reference) {
+  std::mt19937 rng(2025);
+  for (int round = 0; round < 20000; ++round) {
+    expect_as_reference(random_input(rng));
+  }
+}
+
+// One matrix of a few hundred thousand values, so that the input crosses the
+// reader's block end, with an odd token or a cut placed right around it.
+TEST(paritycheck_stress, tokens_around_the_block_end_match_the_reference) {
+  std::mt19937 rng(262144);
+  const std::size_t block = 4 * textio::reader::whole_limit;
+  for (int round = 0; round < 60; ++round) {
+    const int n = 370 + static_cast<int>(rng() % 40);
+    std::string input = std::to_string(n) + "\n";
+    const std::size_t near = block - 40 + rng() % 80;
+    bool placed = false;
+    for (int i = 0; i < n * n; ++i) {
+      const bool here = !placed && input.size() >= near;
+      placed = placed || here;
+      input += here ? random_token(rng) : std::to_string(rng() % 2);
+      input += separators[rng() % 3];
+    }
+    input += rng() % 2 ? "0\n" : "";
+    if (rng() % 4 == 0) {
+      input.resize(std::min(input.size(), block - 8 + rng() % 16));
+    }
+    expect_as_reference(input);
+  }
+}
+
+// Signs and stray bytes at every place of the 64-byte stretches values are
+// read in, and next to their ends.
+TEST(paritycheck_stress, odd_tokens_at_every_place_match_the_reference) {
+  const std::string odd[] = {"-", "+", "-1", "+0", "1x", "--1", "7\0"s, "12345678901"};
+  for (const std::string &token : odd) {
+    for (int at = 0; at < 150; ++at) {
+      std::string input = "12\n";
+      for (int k = 0; k < 144; ++k) {
+        input += k == at ? token : std::to_string(k % 3 % 2);
+        input += k % 12 == 11 ? "\n" : " ";
+      }
+      expect_as_reference(input + "0\n");
+    }
+  }
 }
 
 } // namespace

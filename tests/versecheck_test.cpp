@@ -1,8 +1,10 @@
 // versecheck: vowel groups of single phrases, verdicts of whole lines, which
 // line ends the run, lines that lack phrases, and lines far longer than a read.
 #include "case_table.hpp"
+#include "reference/versecheck.hpp"
+#include "textio/program.hpp"
+#include "versecheck/versecheck.hpp"
 
-#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <random>
@@ -170,17 +172,34 @@ INSTANTIATE_TEST_SUITE_P(versecheck, versecheck_table, testing::ValuesIn(cases),
 
 // Each line that lacks a phrase gets its own message, naming its line.
 TEST(versecheck, every_line_lacking_phrases_is_reported) {
-  filters_test::run_result result =
-      filters_test::run_program("versecheck", "abc\nd/e\nx/x/x\n\ne/o/i\nzz\n");
-  EXPECT_FALSE(result.timed_out);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "1\n1\n1\n1\n");
-  EXPECT_EQ(result.err, "versecheck: no \"/\" in \"abc\" (second and third phrases taken "
-                        "as empty), line 1\n"
-                        "versecheck: only one \"/\" in \"d/e\" (third phrase taken as "
-                        "empty), line 2\n"
-                        "versecheck: no \"/\" in \"\" (second and third phrases taken as "
-                        "empty), line 4\n");
+  filters_test::expect_run(
+      "versecheck", "abc\nd/e\nx/x/x\n\ne/o/i\nzz\n",
+      {"1\n1\n1\n1\n",
+       "versecheck: no \"/\" in \"abc\" (second and third phrases taken as empty), line "
+       "1\n"
+       "versecheck: only one \"/\" in \"d/e\" (third phrase taken as empty), line 2\n"
+       "versecheck: no \"/\" in \"\" (second and third phrases taken as empty), line "
+       "4\n"});
+}
+
+// Past 100 messages the lines are still judged, and one last line counts the
+// ones not told.
+TEST(versecheck, messages_past_the_cap_are_counted) {
+  std::string input, out, err;
+  for (int line = 1; line <= 103; ++line) {
+    input += line % 2 ? "ab\n" : "a/b\n";
+    out += "1\n";
+    if (line <= 100) {
+      err += line % 2 ? "versecheck: no \"/\" in \"ab\" (second and third phrases "
+                        "taken as empty), line " +
+                            std::to_string(line) + "\n"
+                      : "versecheck: only one \"/\" in \"a/b\" (third phrase taken "
+                        "as empty), line " +
+                            std::to_string(line) + "\n";
+    }
+  }
+  err += "versecheck: 3 more lines with fewer than two \"/\"\n";
+  filters_test::expect_run("versecheck", input + "e/o/i\n", {out, err});
 }
 
 // ---- Messages and answers on one stream ----------------------------------------
@@ -237,45 +256,14 @@ TEST(versecheck, line_of_50_mb_runs_in_a_few_mb) {
   EXPECT_EQ(result.out, "Y\n");
 }
 
-// ---- Slow reference: lines split into strings, groups counted by position ----
-
-int reference_groups(const std::string &phrase) {
-  const std::string vowels = "aeiouy";
-  int groups = 0;
-  for (size_t i = 0; i < phrase.size(); ++i) {
-    bool vowel = vowels.find(phrase[i]) != std::string::npos;
-    bool after_vowel = i > 0 && vowels.find(phrase[i - 1]) != std::string::npos;
-    groups += vowel && !after_vowel;
-  }
-  return groups;
-}
-
-// The verdict of one line, and whether it lacks a phrase.
-char reference_verdict(const std::string &line, bool &lacks_phrase) {
-  size_t first = line.find('/');
-  size_t second = first == std::string::npos ? first : line.find('/', first + 1);
-  lacks_phrase = second == std::string::npos;
-  std::string p1 = line.substr(0, first);
-  std::string p2 =
-      first == std::string::npos ? "" : line.substr(first + 1, second - first - 1);
-  std::string p3 = second == std::string::npos ? "" : line.substr(second + 1);
-  int c1 = reference_groups(p1), c2 = reference_groups(p2), c3 = reference_groups(p3);
-  if (c1 != 5) {
-    return '1';
-  }
-  if (c2 != 7) {
-    return '2';
-  }
-  return c3 != 5 ? '3' : 'Y';
-}
+// ---- Against the plain reference ---------------------------------------------
 
 // Random lines, short and long, so that reads end inside vowel groups, at "/"
 // and inside the terminator; the run ends with it and more lines follow.
-TEST(versecheck, agrees_with_slow_reference_on_random_lines) {
+TEST(versecheck, agrees_with_the_reference_on_random_lines) {
   std::mt19937 rng(51);
   const std::string alphabet = "aeyoAb /\r\0"s;
-  std::string input, expected;
-  int lacking = 0;
+  std::string input;
   for (int line_number = 0; line_number < 4000; ++line_number) {
     std::string line;
     int kind = static_cast<int>(rng() % 100);
@@ -289,21 +277,137 @@ TEST(versecheck, agrees_with_slow_reference_on_random_lines) {
     if (line == "e/o/i") {
       continue;
     }
-    bool lacks_phrase = false;
-    expected += reference_verdict(line, lacks_phrase);
-    expected += '\n';
-    lacking += lacks_phrase;
     input += line + "\n";
   }
   input += "e/o/i\nx/x/x\n";
 
-  filters_test::run_result result = filters_test::run_program("versecheck", input);
-  EXPECT_FALSE(result.timed_out);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.out == expected) << "outputs differ";
-  // At most 100 lines are told one by one, then one line counts the rest.
-  const long told = std::min<long>(lacking, 100) + (lacking > 100 ? 1 : 0);
-  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), told);
+  reference::result want = reference::versecheck(input);
+  filters_test::expect_run("versecheck", input, {want.out, want.err});
+}
+
+// Compares one in-process run with the reference, showing the input on a
+// difference.
+void expect_as_reference(const std::string &input) {
+  textio::captured got = textio::run_on(versecheck::definition, input);
+  reference::result want = reference::versecheck(input);
+  ASSERT_TRUE(got.out == want.out && got.err == want.err && got.status == want.status)
+      << "input: " << filters_test::escaped(input.substr(0, 400))
+      << "\nout: " << filters_test::escaped(got.out.substr(0, 400))
+      << "\nexpected: " << filters_test::escaped(want.out.substr(0, 400))
+      << "\nerr: " << filters_test::escaped(got.err)
+      << "\nexpected: " << filters_test::escaped(want.err) << "\nstatus: " << got.status;
+}
+
+// A phrase of about `groups` vowel groups from a few words, so that exact 5
+// and 7 are common and one off is too.
+std::string random_phrase(std::mt19937 &rng, int groups) {
+  static const char *words[] = {"a", "ba", "eau", "y", "st", "bob", "Ab", "ai", "x1"};
+  std::string phrase;
+  for (int g = groups + static_cast<int>(rng() % 3) - 1; g > 0; --g) {
+    phrase += words[rng() % std::size(words)];
+    phrase += rng() % 4 ? " " : "";
+  }
+  return phrase;
+}
+
+// Bytes that matter to the reading, and bytes a line holds like any other.
+std::string random_fragment(std::mt19937 &rng) {
+  static const std::string fragments[] = {
+      "a",  "e",  "y",  "ou",   "b",     "st",      "A",         " ",        "/",
+      "//", "\n", "\r", "\r\n", "\0"s,   "\t",      "\xff",      "\xc3\xa9", "\\",
+      "\"", "+",  "-0", "007",  "e/o/i", "e/o/i\n", "\ne/o/i\n", "E/o/i"};
+  return fragments[rng() % std::size(fragments)];
+}
+
+// Three phrases, or now and then fewer.
+std::string random_verse(std::mt19937 &rng) {
+  std::string line = random_phrase(rng, 5);
+  if (rng() % 8 != 0) {
+    line += "/" + random_phrase(rng, 7);
+  }
+  if (rng() % 8 != 0) {
+    line += "/" + random_phrase(rng, 5);
+  }
+  return line;
+}
+
+std::string random_line(std::mt19937 &rng) {
+  if (rng() % 10 >= 3) {
+    return random_verse(rng);
+  }
+  std::string line;
+  for (std::size_t i = rng() % 12; i > 0; --i) {
+    line += random_fragment(rng);
+  }
+  return line;
+}
+
+std::string random_input(std::mt19937 &rng) {
+  std::string input;
+  for (std::size_t lines = rng() % 8; lines > 0; --lines) {
+    input += random_line(rng) + (rng() % 12 ? "\n" : "\r\n");
+  }
+  if (rng() % 4 == 0) {
+    input += "e/o/i\n" + random_line(rng);
+  }
+  if (rng() % 4 == 0) {
+    input.resize(rng() % (input.size() + 1));
+  }
+  return input;
+}
+
+TEST(versecheck_stress, random_lines_in_process_match_the_reference) {
+  std::mt19937 rng(2718);
+  for (int round = 0; round < 20000; ++round) {
+    expect_as_reference(random_input(rng));
+  }
+}
+
+// Many lines that lack phrases, so that the cap on messages is passed.
+TEST(versecheck_stress, inputs_past_the_message_cap_match_the_reference) {
+  std::mt19937 rng(99);
+  for (int round = 0; round < 20; ++round) {
+    std::string input;
+    for (int line = 0; line < 300; ++line) {
+      input += (rng() % 2 ? random_phrase(rng, 5) : random_verse(rng)) + "\n";
+    }
+    expect_as_reference(input);
+  }
+}
+
+// Lines, groups, "/" and the terminator across the reader's whole-line limit
+// and its block ends: a long run of filler, then random fragments right there.
+TEST(versecheck_stress, lines_around_the_read_limits_match_the_reference) {
+  std::mt19937 rng(4096);
+  const std::string filler = "aab y/ \r";
+  for (int round = 0; round < 120; ++round) {
+    std::size_t limit = textio::reader::whole_limit * (rng() % 2 ? 1 : 4);
+    std::size_t at = limit - 12 + rng() % 24;
+    std::size_t newline_every = rng() % 3 == 0 ? 0 : 1 + rng() % 5000;
+    std::string input;
+    while (input.size() < at) {
+      bool newline = newline_every != 0 && rng() % newline_every == 0;
+      input += newline ? '\n' : filler[rng() % filler.size()];
+    }
+    while (input.size() < at + 16) {
+      input += random_fragment(rng);
+    }
+    input += rng() % 2 ? "\n" : "";
+    expect_as_reference(input);
+  }
+}
+
+// The terminator and the head a message quotes may be cut by a block end at
+// any byte: every cut from the line's start to past its 40th byte.
+TEST(versecheck_stress, lines_cut_by_a_block_end_match_the_reference) {
+  const std::size_t block = 4 * textio::reader::whole_limit;
+  const std::string before = std::string(block - 100, 'a') + "/e/i\n";
+  for (std::size_t cut = 0; cut <= 46; ++cut) {
+    const std::string filler = before + std::string(94 - cut, 'b') + "\n";
+    expect_as_reference(filler + "e/o/i\nx/x/x\n");
+    expect_as_reference(filler + "an unslashed line, its head quoted from both blocks\n");
+    expect_as_reference(filler + "e/o/");
+  }
 }
 
 } // namespace

@@ -4,145 +4,184 @@
 
 #include "versecheck/versecheck.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace versecheck {
 namespace {
 
-// ---- vowel groups --------------------------------------------------------------
+using u64 = std::uint64_t;
 
-// Exactly the bytes "aeiouy", as a table so the counting loop has no branches.
-struct vowel_table {
-  bool vowel[256] = {};
-  constexpr vowel_table() {
-    for (unsigned char c : std::string_view("aeiouy")) {
-      vowel[c] = true;
-    }
-  }
+// The ones in x: std::popcount is a library call on the baseline x86-64, which
+// lacks the instruction.
+int count_ones(u64 x) {
+  x -= x >> 1 & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+  return static_cast<int>(x * 0x0101010101010101 >> 56);
+}
+
+constexpr bool is_vowel(char c) {
+  return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+}
+
+// ---- 64 bytes at a time --------------------------------------------------------
+
+// Bit i of each mask stands for byte i of a 64-byte stretch.
+struct marks {
+  u64 vowels;
+  u64 ends; // "/" and newline: where a phrase or a line may end
 };
-constexpr vowel_table vowels;
 
-// Vowel groups that begin in one piece of a phrase. A phrase may arrive in several
-// pieces, so `in_group` says whether the piece follows a vowel of the same phrase,
-// and on return whether it ends in one. A group begins at each vowel that follows
-// a non-vowel, which counts the maximal runs. A piece is at most the reader's
-// buffer, so its count fits an int.
-int syl(std::string_view piece, bool &in_group) {
-  int groups = 0;
-  bool previous = in_group;
-  for (char c : piece) {
-    bool current = vowels.vowel[static_cast<unsigned char>(c)];
-    groups += current & !previous;
-    previous = current;
+// The marks of the 64 bytes at p. The reader's zero padding after its bytes
+// marks nothing, so a stretch may run past them.
+marks marks_of(const char *p) {
+  marks m{0, 0};
+#if defined(__SSE2__)
+  for (int k = 0; k < 4; ++k) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+    const auto is = [&](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+    const __m128i vowels =
+        _mm_or_si128(_mm_or_si128(_mm_or_si128(is('a'), is('e')), is('i')),
+                     _mm_or_si128(_mm_or_si128(is('o'), is('u')), is('y')));
+    const __m128i ends = _mm_or_si128(is('/'), is('\n'));
+    m.vowels |= u64{static_cast<unsigned>(_mm_movemask_epi8(vowels))} << (16 * k);
+    m.ends |= u64{static_cast<unsigned>(_mm_movemask_epi8(ends))} << (16 * k);
   }
-  in_group = previous;
-  return groups;
+#else
+  for (unsigned i = 0; i < 64; ++i) {
+    m.vowels |= u64{is_vowel(p[i])} << i;
+    m.ends |= u64{p[i] == '/' || p[i] == '\n'} << i;
+  }
+#endif
+  return m;
 }
 
 // ---- one line ------------------------------------------------------------------
 
 constexpr std::string_view terminator = "e/o/i";
+constexpr std::size_t head_kept = 40; // as much as a message quotes
 
-// How much of a line's start a message quotes.
-constexpr std::size_t quoted_length = 40;
-
-// A line is never held whole, so its length costs no memory.
+// A line is never held whole: a line that runs past a block of input keeps its
+// counts, its length so far and its first bytes.
 struct line_state {
-  int phrase = 0;                // phrase the next byte belongs to: 0, 1 or 2
-  std::int64_t counts[3] = {};   // vowel groups per phrase
-  bool in_group = false;         // the last byte of the current phrase was a vowel
-  std::uint64_t length = 0;      // bytes so far
-  char head[quoted_length] = {}; // the first bytes, to spot the terminator and to quote
+  u64 counts[3] = {}; // vowel groups per phrase
+  int phrase = 0;     // 0, 1 or 2; "/" in the third phrase only ends a group
+  u64 length = 0;     // bytes read in earlier blocks
+  char head[head_kept];
 };
 
-void keep_head(line_state &line, std::string_view piece) {
-  if (line.length < quoted_length) {
-    std::size_t room = quoted_length - static_cast<std::size_t>(line.length);
-    piece.substr(0, room).copy(line.head + line.length, room);
+void keep_head(line_state &line, std::string_view bytes) {
+  if (line.length < head_kept) {
+    bytes.substr(0, head_kept - line.length).copy(line.head + line.length, head_kept);
   }
-  line.length += piece.size();
+  line.length += bytes.size();
 }
 
-// The first "/" ends the first phrase, the second "/" the second; the third
-// phrase takes the rest, where a further "/" only ends a vowel group.
-void take_piece(line_state &line, std::string_view piece) {
-  keep_head(line, piece);
-  while (line.phrase < 2) {
-    std::size_t slash = piece.find('/');
-    if (slash == std::string_view::npos) {
-      break;
-    }
-    line.counts[line.phrase] += syl(piece.substr(0, slash), line.in_group);
-    line.in_group = false;
-    ++line.phrase;
-    piece.remove_prefix(slash + 1);
+// The first bytes of a line that ends with tail (all of it when it lies in one
+// block), and its length.
+std::string_view head_of(line_state &line, std::string_view tail, u64 &length) {
+  if (line.length == 0) {
+    length = tail.size();
+    return tail;
   }
-  line.counts[line.phrase] += syl(piece, line.in_group);
-}
-
-bool is_terminator(const line_state &line) {
-  return line.length == terminator.size() &&
-         std::string_view(line.head, terminator.size()) == terminator;
-}
-
-// The first failing phrase decides; all three are counted before.
-char verdict(const line_state &line) {
-  if (line.counts[0] == 5 && line.counts[1] == 7 && line.counts[2] == 5) {
-    return 'Y';
-  }
-  if (line.counts[0] != 5) {
-    return '1';
-  }
-  return line.counts[1] != 7 ? '2' : '3';
-}
-
-std::string quoted_head(const line_state &line) {
-  bool cut = line.length > quoted_length;
-  std::size_t shown = cut ? quoted_length : static_cast<std::size_t>(line.length);
-  return textio::quote(std::string_view(line.head, shown), cut);
+  keep_head(line, tail);
+  length = line.length;
+  return {line.head, static_cast<std::size_t>(std::min<u64>(length, head_kept))};
 }
 
 // Such a line is still judged, its missing phrases counted as empty.
-void report_missing_phrases(textio::context &io, const line_state &line) {
-  const char *what = line.phrase == 0 ? "no \"/\" in " : "only one \"/\" in ";
-  const char *taken = line.phrase == 0 ? " (second and third phrases taken as empty)"
-                                       : " (third phrase taken as empty)";
-  io.diag.report(what + quoted_head(line) + taken,
+void report_missing_phrases(textio::context &io, int phrase, std::string_view head,
+                            u64 length) {
+  const char *what = phrase == 0 ? "no \"/\" in " : "only one \"/\" in ";
+  const char *taken = phrase == 0 ? " (second and third phrases taken as empty)"
+                                  : " (third phrase taken as empty)";
+  io.diag.report(what + textio::quote(head, length > head.size()) + taken,
                  "line " + std::to_string(io.case_number),
                  "lines with fewer than two \"/\"");
 }
 
-void judge(textio::context &io, const line_state &line) {
-  if (line.phrase < 2) {
-    report_missing_phrases(io, line);
+// The first failing phrase decides: bit k of the index is set when phrase k+1
+// fails.
+char verdict(const u64 (&counts)[3]) {
+  unsigned failing = (counts[0] != 5) | (counts[1] != 7) << 1 | (counts[2] != 5) << 2;
+  return "Y1213121"[failing];
+}
+
+// Judges the line that ends with tail; false at the terminator.
+bool end_line(textio::context &io, line_state &line, std::string_view tail) {
+  ++io.case_number;
+  u64 length = 0;
+  std::string_view head = head_of(line, tail, length);
+  if (length == terminator.size() && head == terminator) {
+    return false;
+  }
+  if (line.phrase < 2) [[unlikely]] {
+    report_missing_phrases(io, line.phrase, head, length);
   }
   char *at = io.out.reserve(2);
-  at[0] = verdict(line);
+  at[0] = verdict(line.counts);
   at[1] = '\n';
   io.out.commit(at + 2);
   io.out.case_done();
+  line.counts[0] = line.counts[1] = line.counts[2] = 0;
+  line.phrase = 0;
+  line.length = 0;
+  return true;
+}
+
+// A vowel group begins at each vowel that does not follow one; after_vowel
+// carries the last byte's class from stretch to stretch and block to block.
+// False at the terminator.
+bool scan_block(textio::context &io, line_state &line, const char *first, const char *end,
+                u64 &after_vowel) {
+  const char *line_start = first;
+  for (const char *p = first; p < end; p += 64) {
+    const marks m = marks_of(p);
+    u64 starts = m.vowels & ~(m.vowels << 1 | after_vowel);
+    after_vowel = m.vowels >> 63;
+    for (u64 ends = m.ends; ends != 0; ends &= ends - 1) {
+      const int at = std::countr_zero(ends);
+      const u64 before = (u64{1} << at) - 1;
+      line.counts[line.phrase] += static_cast<u64>(count_ones(starts & before));
+      starts &= ~before;
+      if (p[at] == '/') {
+        line.phrase += line.phrase < 2;
+      } else if (end_line(io, line, {line_start, p + at})) {
+        line_start = p + at + 1;
+      } else {
+        return false;
+      }
+    }
+    line.counts[line.phrase] += static_cast<u64>(count_ones(starts));
+  }
+  after_vowel = is_vowel(end[-1]);
+  keep_head(line, {line_start, end});
+  return true;
 }
 
 // Input that ends before the terminator ends the run quietly: every line read
-// has been judged.
+// has been judged, a last one without a newline too.
 void filter(textio::context &io) {
   line_state line;
-  std::string_view piece;
-  bool ends_line = false;
-  while (io.in.next_line_piece(piece, ends_line)) {
-    take_piece(line, piece);
-    if (!ends_line) {
-      continue;
+  u64 after_vowel = 0;
+  while (io.in.refill()) {
+    const char *end = io.in.end();
+    if (!scan_block(io, line, io.in.cursor(), end, after_vowel)) {
+      return;
     }
-    ++io.case_number;
-    if (is_terminator(line)) {
-      break;
-    }
-    judge(io, line);
-    line = line_state{};
+    io.in.advance_to(end);
+  }
+  if (line.length > 0) {
+    end_line(io, line, {});
   }
 }
 
