@@ -22,14 +22,7 @@ namespace {
 
 using u64 = std::uint64_t;
 
-// The ones in x: std::popcount is a library call on the baseline x86-64, which
-// lacks the instruction.
-int count_ones(u64 x) {
-  x -= x >> 1 & 0x5555555555555555;
-  x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
-  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
-  return static_cast<int>(x * 0x0101010101010101 >> 56);
-}
+using textio::count_ones;
 
 // ---- 64 bytes at a time --------------------------------------------------------
 

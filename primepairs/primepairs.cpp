@@ -559,7 +559,7 @@ bool answer_plain_numbers(textio::context &io) {
       }
     }
     io.out.commit(at);
-    answered += static_cast<u64>(std::popcount(window_starts ^ starts));
+    answered += static_cast<u64>(textio::count_ones(window_starts ^ starts));
     window += last_space + 1;
   }
   io.in.advance_to(stop != nullptr ? stop : window);

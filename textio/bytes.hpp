@@ -31,6 +31,15 @@ constexpr bool is_digit(char c) {
   return static_cast<unsigned char>(c) - unsigned{'0'} < 10;
 }
 
+// The ones in x: std::popcount is a library call on the baseline x86-64,
+// which lacks the instruction.
+constexpr int count_ones(std::uint64_t x) {
+  x -= x >> 1 & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+  return static_cast<int>(x * 0x0101010101010101 >> 56);
+}
+
 // Eight bytes from p, the first in the lowest byte, whatever the machine's order.
 inline std::uint64_t load_le64(const char *p) {
   std::uint64_t word;
