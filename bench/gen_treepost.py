@@ -1,29 +1,42 @@
 #!/usr/bin/env python3
-"""Writes a treepost benchmark input to stdout: gen_treepost.py CASE.
+"""Writes a treepost benchmark input to stdout: gen_treepost.py CASE [MEGABYTES].
 
-Cases:
-  large         about 30 MB of preorder/inorder pairs of random trees of 1 to
-                31 nodes. Mix: 90% one pair per line with distinct labels drawn
-                from letters and digits; 4% two pairs on one line; 3% a pair
-                split over two lines; 3% trees labelled from three letters only
-                (repeated labels), kept when the splitting can follow them.
-  long_1000000  one pair of 1,000,000-character traversals of a random tree
-                labelled with printable ASCII: each node is labelled by the
-                number of left turns on its path, so labels repeat but never
-                occur in the left part below them.
-  chain_1000000 one pair of 1,000,000 copies of one label: a chain as deep as
-                the tokens are long.
-Seeded: the same bytes on every run.
+Cases (all but the last two take MEGABYTES; the default size is given):
+  large          30 MB of pairs of random trees of 1 to 31 nodes. Mix: 90% one
+                 pair per line with distinct labels drawn from letters and
+                 digits; 4% two pairs on one line; 3% a pair split over two
+                 lines; 3% trees labelled from three letters only (repeated
+                 labels), kept when the splitting can follow them.
+  small          40 MB of trees of 1 to 10 nodes with distinct labels from
+                 letters and digits.
+  small_repeats  40 MB of trees of 1 to 10 nodes labelled from "abcd".
+  mid            40 MB of trees of 30 to 60 nodes with distinct labels.
+  mid_repeats    40 MB of trees of 30 to 60 nodes labelled from "abcd".
+  big            40 MB of trees of 1,000 to 5,000 nodes labelled from the 94
+                 printable bytes, so labels repeat.
+  big_repeats    40 MB of trees of 1,000 to 5,000 nodes labelled from "abcd".
+  long_1000000   one pair of 1,000,000-character traversals of a random tree
+                 labelled with printable ASCII: each node is labelled by the
+                 number of left turns on its path, so labels repeat but never
+                 occur in the left part below them.
+  chain_1000000  one pair of 1,000,000 copies of one label: a chain as deep as
+                 the tokens are long.
+In all but large, 90% of the pairs take a line each, 5% share a line with
+the next pair and 5% are split over two lines. Every tree has a random shape
+(each part's root drawn uniformly) and labels the splitting can follow: a
+node's label never occurs in its left part. With four labels that allows at
+most three left turns a path, so those shapes lean right. Seeded: the same
+bytes on every run.
 """
 import random
 import sys
 
 import generator_cli
 
-LARGE_BYTES = 30_000_000
-CANONICAL = "".join(chr(0x41 + i) for i in range(31))  # inorder of a drawn shape
+CANONICAL = "".join(chr(0x41 + i) for i in range(61))  # inorder of a drawn shape
 LETTERS_AND_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
 PRINTABLE = "".join(chr(c) for c in range(0x21, 0x7F))
+FOUR = "abcd"
 
 
 def preorder_of_random_shape(inorder, rng):
@@ -56,29 +69,74 @@ def splitting_follows(pre, inorder):
     return True
 
 
-def shape_pool(rng, count):
-    """Preorders over CANONICAL prefixes, relabelled per pair with str.translate."""
-    return [[preorder_of_random_shape(CANONICAL[:n], rng) for _ in range(count)]
-            for n in range(32)]
+def labelled_tree(size, alphabet, rng):
+    """(preorder, inorder) of a random shape, each label drawn from those not
+    taken by the roots whose left part the node is in. Where one label is
+    left, the node gets no left part."""
+    pre = []
+    inorder = [None] * size
+    parts = [(0, size, ())]
+    while parts:
+        lo, hi, taken = parts.pop()
+        if lo == hi:
+            continue
+        root = lo if len(taken) + 1 >= len(alphabet) else rng.randrange(lo, hi)
+        label = rng.choice(alphabet)
+        while label in taken:
+            label = rng.choice(alphabet)
+        pre.append(label)
+        inorder[root] = label
+        parts.append((root + 1, hi, taken))
+        parts.append((lo, root, taken + (label,)))
+    return "".join(pre), "".join(inorder)
 
 
-def relabelled_pair(size, shapes, labels, rng):
-    table = str.maketrans(CANONICAL[:size], labels)
-    return shapes[size][rng.randrange(len(shapes[size]))].translate(table), \
-        CANONICAL[:size].translate(table)
+def relabelled(pair, labels, rng):
+    """The pair under a random one-to-one change of its labels, which keeps it
+    a pair the splitting follows."""
+    fresh = list(labels)
+    rng.shuffle(fresh)
+    table = str.maketrans(labels, "".join(fresh))
+    return pair[0].translate(table), pair[1].translate(table)
 
 
-def large(out):
-    rng = random.Random(4101)
-    shapes = shape_pool(rng, 400)
+def write_pairs(out, megabytes, next_pair, rng):
+    """Pairs until about megabytes MB: 90% one a line, 5% two a line, 5% a
+    pair split over two lines."""
+    limit = int(megabytes * 1_000_000)
     written = 0
     chunk = []
-    while written < LARGE_BYTES:
+    while written < limit:
+        pre, inorder = next_pair()
+        layout = rng.random()
+        if layout < 0.90:
+            line = f"{pre} {inorder}\n"
+        elif layout < 0.95:
+            line = f"{pre} {inorder} "  # the next pair goes on this line
+        else:
+            line = f"{pre}\n{inorder}\n"
+        chunk.append(line)
+        written += len(line)
+        if len(chunk) >= 4096:
+            out.write("".join(chunk))
+            chunk.clear()
+    out.write("".join(chunk) + "\n")
+
+
+def large(out, megabytes=30):
+    rng = random.Random(4101)
+    shapes = [[preorder_of_random_shape(CANONICAL[:n], rng) for _ in range(400)]
+              for n in range(32)]
+    written = 0
+    chunk = []
+    while written < megabytes * 1_000_000:
         size = rng.randint(1, 31)
         kind = rng.random()
         if kind < 0.97:
             labels = "".join(rng.sample(LETTERS_AND_DIGITS, size))
-            pre, inorder = relabelled_pair(size, shapes, labels, rng)
+            table = str.maketrans(CANONICAL[:size], labels)
+            pre = shapes[size][rng.randrange(len(shapes[size]))].translate(table)
+            inorder = labels
         else:
             while True:
                 inorder = "".join(rng.choice("xyz") for _ in range(size))
@@ -97,6 +155,53 @@ def large(out):
             out.write("".join(chunk))
             chunk.clear()
     out.write("".join(chunk) + "\n")
+
+
+def distinct_trees(out, megabytes, sizes, seed):
+    """Shapes drawn once per size, relabelled per pair with distinct labels."""
+    rng = random.Random(seed)
+    shapes = {n: [preorder_of_random_shape(CANONICAL[:n], rng) for _ in range(400)]
+              for n in sizes}
+
+    def next_pair():
+        size = rng.choice(sizes)
+        labels = "".join(rng.sample(LETTERS_AND_DIGITS, size))
+        table = str.maketrans(CANONICAL[:size], labels)
+        return shapes[size][rng.randrange(400)].translate(table), labels
+
+    write_pairs(out, megabytes, next_pair, rng)
+
+
+def repeated_label_trees(out, megabytes, sizes, alphabet, seed, pool):
+    """Trees drawn once into a pool, relabelled per pair among the alphabet."""
+    rng = random.Random(seed)
+    trees = [labelled_tree(rng.choice(sizes), alphabet, rng) for _ in range(pool)]
+    write_pairs(out, megabytes,
+                lambda: relabelled(trees[rng.randrange(pool)], alphabet, rng), rng)
+
+
+def small(out, megabytes=40):
+    distinct_trees(out, megabytes, range(1, 11), 10)
+
+
+def small_repeats(out, megabytes=40):
+    repeated_label_trees(out, megabytes, range(1, 11), FOUR, 11, 20_000)
+
+
+def mid(out, megabytes=40):
+    distinct_trees(out, megabytes, range(30, 61), 60)
+
+
+def mid_repeats(out, megabytes=40):
+    repeated_label_trees(out, megabytes, range(30, 61), FOUR, 61, 5_000)
+
+
+def big(out, megabytes=40):
+    repeated_label_trees(out, megabytes, range(1000, 5001), PRINTABLE, 5000, 300)
+
+
+def big_repeats(out, megabytes=40):
+    repeated_label_trees(out, megabytes, range(1000, 5001), FOUR, 5001, 300)
 
 
 def long_pair(out):
@@ -127,7 +232,17 @@ def chain(out):
     out.write(f"{label} {label}\n")
 
 
-CASES = {"large": large, "long_1000000": long_pair, "chain_1000000": chain}
+CASES = {
+    "large": large,
+    "small": small,
+    "small_repeats": small_repeats,
+    "mid": mid,
+    "mid_repeats": mid_repeats,
+    "big": big,
+    "big_repeats": big_repeats,
+    "long_1000000": long_pair,
+    "chain_1000000": chain,
+}
 
 
 if __name__ == "__main__":

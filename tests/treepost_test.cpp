@@ -2,7 +2,9 @@
 // pairs that are not traversals of one tree, and what becomes of pairs the
 // splitting cannot follow.
 #include "case_table.hpp"
+#include "reference/treepost.hpp"
 #include "textio/diagnostics.hpp"
+#include "textio/program.hpp"
 #include "treepost/treepost.hpp"
 
 #include <algorithm>
@@ -89,69 +91,11 @@ TEST_P(treepost_table, matches_expected) {
 INSTANTIATE_TEST_SUITE_P(cases, treepost_table, testing::ValuesIn(cases),
                          filters_test::case_name);
 
-// ---- Slow reference: the splitting done with copied strings and recursion ----
+// ---- Random pairs against the plain reference, run as a process ----
 
-// Appends the postorder to out; false where a root is missing from its
-// inorder or lies at or past the end of its preorder.
-bool reference_postorder(const std::string &pre, const std::string &in,
-                         std::string &out) {
-  if (pre.size() <= 1) {
-    out += pre;
-    return true;
-  }
-  const size_t k = in.find(pre[0]);
-  if (k == std::string::npos || k >= pre.size()) {
-    return false;
-  }
-  if (!reference_postorder(pre.substr(1, k), in.substr(0, k), out) ||
-      !reference_postorder(pre.substr(k + 1), in.substr(k + 1), out)) {
-    return false;
-  }
-  out += pre[0];
-  return true;
-}
-
-std::string refusal(const std::string &pre, const std::string &in, size_t pair) {
-  return "treepost: not a consistent pair of traversals " + textio::quote(pre) + " " +
-         textio::quote(in) + ", pair " + std::to_string(pair);
-}
-
-struct expected_run {
-  std::string out;
-  std::vector<std::string> messages; // one per pair with an empty line, then the count
-};
-
-// Messages past the run's limit are only counted, in one line at the end.
-expected_run
-reference_run(const std::vector<std::pair<std::string, std::string>> &pairs) {
-  expected_run expected;
-  uint64_t refused = 0;
-  for (size_t i = 0; i < pairs.size(); ++i) {
-    std::string line;
-    if (!reference_postorder(pairs[i].first, pairs[i].second, line)) {
-      line.clear();
-      if (++refused <= textio::diagnostics::report_limit) {
-        expected.messages.push_back(refusal(pairs[i].first, pairs[i].second, i + 1));
-      }
-    }
-    expected.out += line + "\n";
-  }
-  if (refused > textio::diagnostics::report_limit) {
-    expected.messages.push_back(
-        "treepost: " + std::to_string(refused - textio::diagnostics::report_limit) +
-        " more inconsistent pairs of traversals");
-  }
-  return expected;
-}
-
-std::vector<std::string> stderr_lines(const std::string &err) {
-  std::vector<std::string> lines;
-  size_t from = 0;
-  for (size_t nl; (nl = err.find('\n', from)) != std::string::npos; from = nl + 1) {
-    lines.push_back(err.substr(from, nl - from));
-  }
-  EXPECT_EQ(from, err.size()) << "stderr should end with a newline";
-  return lines;
+void expect_as_reference(const std::string &input) {
+  const reference::result want = reference::treepost(input);
+  filters_test::expect_run("treepost", input, {want.out, want.err, want.status});
 }
 
 // Joins the pairs with assorted white space, so tokens also straddle the
@@ -171,17 +115,7 @@ std::string join_pairs(const std::vector<std::pair<std::string, std::string>> &p
 
 void expect_matches_reference(
     const std::vector<std::pair<std::string, std::string>> &pairs, std::mt19937 &rng) {
-  const expected_run expected = reference_run(pairs);
-  const filters_test::run_result result =
-      filters_test::run_program("treepost", join_pairs(pairs, rng));
-  ASSERT_FALSE(result.timed_out);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.out == expected.out) << "output differs from the reference";
-  const std::vector<std::string> lines = stderr_lines(result.err);
-  ASSERT_EQ(lines.size(), expected.messages.size()) << filters_test::escaped(result.err);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(lines[i], expected.messages[i]);
-  }
+  expect_as_reference(join_pairs(pairs, rng));
 }
 
 std::string random_string(size_t length, const std::string &alphabet, std::mt19937 &rng) {
@@ -357,12 +291,8 @@ TEST(treepost_reference, pairs_across_many_read_blocks) {
 // A chain as deep as the tokens are long must not exhaust any stack.
 TEST(treepost_long, chain_of_one_repeated_label) {
   const std::string chain(300000, 'A');
-  const filters_test::run_result result =
-      filters_test::run_program("treepost", chain + " " + chain + "\nAB BA\n");
-  ASSERT_FALSE(result.timed_out);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.out == chain + "\nBA\n");
-  EXPECT_EQ(result.err, "");
+  filters_test::expect_run("treepost", chain + " " + chain + "\nAB BA\n",
+                           {chain + "\nBA\n"});
 }
 
 TEST(treepost_long, zigzag_chain_of_distinct_labels) {
@@ -381,14 +311,10 @@ TEST(treepost_long, zigzag_chain_of_distinct_labels) {
   const std::string in = right_nodes + pre.back() + left_nodes;
   std::string post = pre;
   std::reverse(post.begin(), post.end());
-  const filters_test::run_result result =
-      filters_test::run_program("treepost", pre + " " + in);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.out == post + "\n");
-  EXPECT_EQ(result.err, "");
+  filters_test::expect_run("treepost", pre + " " + in, {post + "\n"});
 }
 
-// ---- Tokens of several MB, run in process ----
+// ---- Tokens of several MB ----
 
 struct long_pair_case {
   std::string name;
@@ -445,10 +371,8 @@ class treepost_long_pairs : public testing::TestWithParam<long_pair_case> {};
 
 TEST_P(treepost_long_pairs, answered_from_their_pieces) {
   const long_pair_case &row = GetParam();
-  const textio::captured result = textio::run_on(treepost::definition, row.input());
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.out == row.expected_out()) << "output differs";
-  EXPECT_EQ(filters_test::escaped(result.err), filters_test::escaped(row.expected_err));
+  filters_test::expect_run("treepost", row.input(),
+                           {row.expected_out(), row.expected_err});
 }
 
 INSTANTIATE_TEST_SUITE_P(treepost, treepost_long_pairs, testing::ValuesIn(long_pairs),
@@ -510,16 +434,228 @@ INSTANTIATE_TEST_SUITE_P(treepost, treepost_merged, testing::ValuesIn(merged_cas
                          filters_test::case_name);
 
 TEST(treepost_errors, each_inconsistent_pair_gets_its_own_line) {
-  const filters_test::run_result result =
-      filters_test::run_program("treepost", "AB XY\nA A\nAB BBA\nABC BAC\n");
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "\nA\n\nBCA\n");
-  const std::vector<std::string> lines = stderr_lines(result.err);
-  ASSERT_EQ(lines.size(), 2u) << filters_test::escaped(result.err);
-  EXPECT_EQ(lines[0],
-            "treepost: not a consistent pair of traversals \"AB\" \"XY\", pair 1");
-  EXPECT_EQ(lines[1],
-            "treepost: not a consistent pair of traversals \"AB\" \"BBA\", pair 3");
+  filters_test::expect_run(
+      "treepost", "AB XY\nA A\nAB BBA\nABC BAC\n",
+      {"\nA\n\nBCA\n",
+       "treepost: not a consistent pair of traversals \"AB\" \"XY\", pair 1\n"
+       "treepost: not a consistent pair of traversals \"AB\" \"BBA\", pair 3\n"});
+}
+
+// ---- Random inputs, good and bad, against the plain reference, in process ----
+
+void expect_in_process_as_reference(const std::string &input) {
+  const textio::captured got = textio::run_on(treepost::definition, input);
+  const reference::result want = reference::treepost(input);
+  ASSERT_TRUE(got.out == want.out && got.err == want.err && got.status == want.status)
+      << "input: " << filters_test::escaped(input.substr(0, 2000))
+      << "\nout: " << filters_test::escaped(got.out.substr(0, 2000))
+      << "\nexpected: " << filters_test::escaped(want.out.substr(0, 2000))
+      << "\nerr: " << filters_test::escaped(got.err)
+      << "\nexpected: " << filters_test::escaped(want.err) << "\nstatus: " << got.status;
+}
+
+// A random tree over labels drawn from the alphabet; its pair is followed
+// by the splitting or not, which the reference decides.
+std::pair<std::string, std::string> drawn_pair(const std::string &alphabet,
+                                               std::mt19937 &rng) {
+  const size_t size = rng() % 8 == 0 ? 30 + rng() % 50 : 1 + rng() % 12;
+  if (alphabet.size() > size && rng() % 2 == 0) {
+    std::string labels = alphabet;
+    std::shuffle(labels.begin(), labels.end(), rng);
+    std::string pre;
+    random_tree(labels.substr(0, size), 0, size, rng, pre);
+    std::string in = labels.substr(0, size);
+    return {pre, in};
+  }
+  return random_tree_pair(size, alphabet, rng);
+}
+
+// A pair as drawn, or with a label swapped, replaced, dropped or added, or
+// two unrelated strings.
+std::pair<std::string, std::string> random_pair(const std::string &alphabet,
+                                                std::mt19937 &rng) {
+  auto [pre, in] = drawn_pair(alphabet, rng);
+  std::string &changed = rng() % 2 == 0 ? pre : in;
+  const size_t at = rng() % changed.size();
+  switch (rng() % 8) {
+  case 0:
+    std::swap(changed[at], changed[rng() % changed.size()]);
+    break;
+  case 1:
+    changed[at] = alphabet[rng() % alphabet.size()];
+    break;
+  case 2:
+    if (changed.size() > 1) {
+      changed.erase(at, 1);
+    }
+    break;
+  case 3:
+    changed += alphabet[rng() % alphabet.size()];
+    break;
+  case 4:
+    return {random_string(1 + rng() % 6, alphabet, rng),
+            random_string(1 + rng() % 6, alphabet, rng)};
+  default:
+    break;
+  }
+  return {pre, in};
+}
+
+// Labels where reading or quoting can go wrong: NUL, high bytes, the quote
+// and the backslash, signs and zeros, and alphabets small enough for repeats.
+const std::string &random_alphabet(std::mt19937 &rng) {
+  static const std::string alphabets[] = {
+      "A",     "AB",   "ABC",          "+-0",
+      "\\\"x", "\0a"s, "\x80\xff\x7f", all_bytes_but_white_space()};
+  return alphabets[rng() % std::size(alphabets)];
+}
+
+std::string random_separator(std::mt19937 &rng) {
+  static const char *const separators[] = {" ", "\n", "\t", "\r\n", "\v", "\f", " \r "};
+  return separators[rng() % std::size(separators)];
+}
+
+// A few pairs, a loose token now and then, cut at a random place in one
+// input of four.
+std::string random_input(std::mt19937 &rng) {
+  std::string input = rng() % 4 == 0 ? random_separator(rng) : "";
+  const size_t pairs = rng() % 7;
+  for (size_t i = 0; i < pairs; ++i) {
+    const auto [pre, in] = random_pair(random_alphabet(rng), rng);
+    input += pre + random_separator(rng) + in + random_separator(rng);
+  }
+  if (rng() % 8 == 0) {
+    input += random_string(1 + rng() % 4, random_alphabet(rng), rng);
+  }
+  if (rng() % 4 == 0) {
+    input.resize(rng() % (input.size() + 1));
+  }
+  return input;
+}
+
+TEST(treepost_stress, random_good_and_bad_inputs_match_the_reference) {
+  std::mt19937 rng(2025);
+  for (int round = 0; round < 20000; ++round) {
+    expect_in_process_as_reference(random_input(rng));
+  }
+}
+
+// More refused pairs than are told, with an unpaired token at the end now
+// and then: the count comes after the message that ends the run.
+TEST(treepost_stress, refusals_past_the_limit_match_the_reference) {
+  std::mt19937 rng(100);
+  for (int round = 0; round < 50; ++round) {
+    std::string input;
+    const size_t pairs = 90 + rng() % 30;
+    for (size_t i = 0; i < pairs; ++i) {
+      const auto [pre, in] = random_pair("AB", rng);
+      input += pre + " " + in + "\n";
+    }
+    if (rng() % 2 == 0) {
+      input += "ABC";
+    }
+    expect_in_process_as_reference(input);
+  }
+}
+
+// Traversals of a random tree whose labels the splitting follows: each label
+// is drawn from those not used by the roots whose left part holds the node,
+// and a root with one label left gets no left part.
+std::pair<std::string, std::string>
+followed_pair(size_t size, const std::string &alphabet, std::mt19937 &rng) {
+  struct span {
+    size_t from;
+    size_t to;
+    std::string used;
+  };
+  std::string pre;
+  std::string in(size, '?');
+  std::vector<span> spans = {{0, size, ""}};
+  while (!spans.empty()) {
+    const span s = spans.back();
+    spans.pop_back();
+    if (s.from == s.to) {
+      continue;
+    }
+    const bool last_label = s.used.size() + 1 >= alphabet.size();
+    const size_t root = last_label ? s.from : s.from + rng() % (s.to - s.from);
+    char label = alphabet[rng() % alphabet.size()];
+    while (s.used.find(label) != std::string::npos) {
+      label = alphabet[rng() % alphabet.size()];
+    }
+    pre += label;
+    in[root] = label;
+    spans.push_back({root + 1, s.to, s.used});
+    spans.push_back({s.from, root, s.used + label});
+  }
+  return {pre, in};
+}
+
+// Trees of repeated labels beyond what one pass of bits holds, which are
+// split until their parts are small enough: as drawn, with one label
+// changed, or with a label added to one side.
+TEST(treepost_stress, followed_trees_of_repeated_labels_match_the_reference) {
+  std::mt19937 rng(3000);
+  const std::string alphabets[] = {"ab", "abc", "abcd", all_bytes_but_white_space()};
+  for (int round = 0; round < 400; ++round) {
+    std::string input;
+    for (int i = 0; i < 3; ++i) {
+      const size_t size = 1 + rng() % (round % 4 == 0 ? 3000 : 150);
+      const std::string &alphabet = alphabets[rng() % std::size(alphabets)];
+      auto [pre, in] = followed_pair(size, alphabet, rng);
+      std::string &changed = rng() % 2 == 0 ? pre : in;
+      switch (rng() % 4) {
+      case 0:
+        changed[rng() % size] = alphabet[rng() % alphabet.size()];
+        break;
+      case 1:
+        changed += alphabet[rng() % alphabet.size()];
+        break;
+      default:
+        break;
+      }
+      input += pre + " " + in + "\n";
+    }
+    expect_in_process_as_reference(input);
+  }
+}
+
+// Tokens just under, at and over the reader's whole-token limit and its
+// block size, at assorted offsets from the start of a block: a chain of one
+// label, a long tree of many labels, a long preorder against a short
+// inorder, and a long token left without its pair.
+TEST(treepost_stress, tokens_around_the_reader_limits_match_the_reference) {
+  std::mt19937 rng(65536);
+  const size_t limit = textio::reader::whole_limit;
+  const size_t lengths[] = {limit - 1,     limit,     limit + 1,
+                            4 * limit - 1, 4 * limit, 4 * limit + 1};
+  for (const size_t length : lengths) {
+    for (int round = 0; round < 4; ++round) {
+      std::string input = random_input(rng);
+      const std::string filler(rng() % 3 == 0 ? 0 : rng() % (4 * limit), ' ');
+      input += " " + filler;
+      switch (round) {
+      case 0:
+        input += std::string(length, 'A') + "\n" + std::string(length, 'A') + "\n";
+        break;
+      case 1: {
+        const auto [pre, in] = random_tree_pair(length, all_bytes_but_white_space(), rng);
+        input += pre + "\r\n" + in + "\n";
+        break;
+      }
+      case 2:
+        input += std::string(length, 'B') + " AB\n";
+        break;
+      default:
+        input += "A A " + std::string(length, 'C');
+      }
+      if (round != 3) {
+        input += '\n';
+        input += random_input(rng);
+      }
+      expect_in_process_as_reference(input);
+    }
+  }
 }
 
 } // namespace

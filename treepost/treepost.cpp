@@ -1,4 +1,4 @@
-// treepost: reads pairs of whitespace-separated tokens, the preorder and then
+// treepost: reads pairs of white-space-separated tokens, the preorder and then
 // the inorder traversal of a binary tree labelled one byte per node, and prints
 // each pair's postorder on a line of its own, without building the tree.
 #include "treepost/treepost.hpp"
@@ -16,180 +16,100 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace treepost {
 namespace {
 
-// ---- Case logic: postorder by splitting around the root ----
+unsigned char byte_at(std::string_view s, size_t i) {
+  return static_cast<unsigned char>(s[i]);
+}
 
-constexpr size_t not_found = SIZE_MAX;
-constexpr size_t short_token = 64; // positions that fit one bit mask
+// ---- Small trees: one pass, the inorder positions held as bits ----
 
-// Where the labels occur in the inorder token, so that find answers without
-// rescanning the inorder at every level. When both tokens are short, each
-// preorder position has a bit mask of where its label occurs in the inorder;
-// otherwise each byte value has its inorder positions in ascending order, for
-// a binary search.
-struct inorder_index {
-  bool short_pair = false;
-  std::array<uint64_t, 256> byte_masks{}; // all zero between pairs
-  std::array<uint64_t, short_token> root_masks{};
-  std::array<size_t, 257> bucket_start{}; // byte c: positions[bucket_start[c]..[c + 1])
-  std::vector<size_t> positions;
-};
-
-// A part of the tree still to split: its preorder and inorder as ranges of
-// the pair's tokens, and where its postorder ends in the output. A part's
-// postorder fills as many bytes as its preorder has.
-struct subtree {
-  size_t pre_begin;
-  size_t pre_end;
-  size_t in_begin;
-  size_t in_end;
-  size_t post_end;
-};
-
-// Bits of the shortcut's mask of inorder positions: 0..n-1 for positions, n
-// for the inorder's end, 62 for labels missing from the inorder, and 63 stays
-// set so that every scan to the right finds a bit.
-constexpr size_t shortcut_limit = 61;
-constexpr uint8_t missing_place = 62;
+// Bits of the mask of inorder positions: 0..n-1 for positions, n for the
+// inorder's end, 62 for a label with no position left, and 63 stays set so
+// that every scan to the right finds a bit.
+constexpr size_t small_limit = 61;
+constexpr uint8_t no_place = 62;
 constexpr uint64_t scan_guard = uint64_t{1} << 63;
-constexpr size_t shortcut_room = 64; // the stretch of output the shortcut may write
+constexpr size_t small_room = 64; // the stretch of output a small pair may write
 
-// What the shortcut keeps between pairs, so that no pair clears it.
-struct shortcut_scratch {
-  shortcut_scratch() {
-    places.fill(missing_place);
+// What the small pass keeps between pairs, so that no pair clears it.
+struct small_tables {
+  small_tables() {
+    first_place.fill(no_place);
+    next_place.fill(no_place);
   }
-  // Each byte's inorder position, missing_place between pairs.
-  std::array<uint8_t, 256> places;
+  // Per byte, its leftmost inorder position not yet taken; no_place between
+  // pairs. Per position, the next one of the same byte.
+  std::array<uint8_t, 256> first_place;
+  std::array<uint8_t, 64> next_place;
   // Entry i + 1 holds the right turns on the path to the node at inorder
   // position i, so entry s is the node just left of a span that starts at s.
   std::array<uint8_t, 65> right_turns_before{};
 };
 
-struct pair_workspace {
-  shortcut_scratch shortcut;
-  inorder_index index;
-  std::unique_ptr<subtree[]> parts; // stands in for the recursion's call stack
-  size_t parts_room = 0;
-};
+// Records where each inorder label is; true when a label occurs twice.
+bool place_labels(std::string_view in, small_tables &t) {
+  unsigned all_first = no_place; // stays so while no label is met twice
+  for (size_t i = in.size(); i-- > 0;) {
+    uint8_t &first = t.first_place[byte_at(in, i)];
+    t.next_place[i] = first;
+    all_first &= first;
+    first = static_cast<uint8_t>(i);
+  }
+  return all_first != no_place;
+}
 
-// Counting sort of a long inorder's positions by byte value.
-void sort_positions(std::string_view in, inorder_index &index) {
-  std::array<size_t, 257> &start = index.bucket_start;
-  start.fill(0);
-  for (unsigned char c : in) {
-    ++start[c + 1u];
-  }
-  for (size_t c = 0; c < 256; ++c) {
-    start[c + 1] += start[c];
-  }
-  std::array<size_t, 256> next;
-  std::copy_n(start.begin(), 256, next.begin());
-  index.positions.resize(in.size());
+void clear_places(std::string_view in, small_tables &t) {
   for (size_t i = 0; i < in.size(); ++i) {
-    index.positions[next[static_cast<unsigned char>(in[i])]++] = i;
-  }
-}
-
-// Fills the index for one pair. The byte masks only serve to make the root
-// masks and are cleared again at once, touching just what was set.
-void build_index(std::string_view pre, std::string_view in, inorder_index &index) {
-  index.short_pair = pre.size() <= short_token && in.size() <= short_token;
-  if (!index.short_pair) {
-    sort_positions(in, index);
-    return;
-  }
-  for (size_t i = 0; i < in.size(); ++i) {
-    index.byte_masks[static_cast<unsigned char>(in[i])] |= uint64_t{1} << i;
-  }
-  for (size_t p = 0; p < pre.size(); ++p) {
-    index.root_masks[p] = index.byte_masks[static_cast<unsigned char>(pre[p])];
-  }
-  for (unsigned char c : in) {
-    index.byte_masks[c] = 0;
-  }
-}
-
-// Position of the first occurrence of the part's root in the part's inorder,
-// counted from the inorder's start; not_found when it does not occur there.
-size_t find(std::string_view pre, const subtree &tree, const inorder_index &index) {
-  if (tree.in_begin == tree.in_end) {
-    return not_found;
-  }
-  if (index.short_pair) {
-    const uint64_t later = index.root_masks[tree.pre_begin] >> tree.in_begin;
-    const size_t k = static_cast<size_t>(std::countr_zero(later));
-    return k < tree.in_end - tree.in_begin ? k : not_found;
-  }
-  const unsigned char root = static_cast<unsigned char>(pre[tree.pre_begin]);
-  const auto first =
-      index.positions.begin() + static_cast<std::ptrdiff_t>(index.bucket_start[root]);
-  const auto last =
-      index.positions.begin() + static_cast<std::ptrdiff_t>(index.bucket_start[root + 1]);
-  const auto hit = std::lower_bound(first, last, tree.in_begin);
-  return hit != last && *hit < tree.in_end ? *hit - tree.in_begin : not_found;
-}
-
-// ---- A shortcut for pairs that are the traversals of one tree ----
-
-// When the inorder's labels are distinct and the preorder holds the same ones,
-// each root occurs once in the whole inorder, so find can only land there. If
-// the two tokens are moreover the traversals of one tree, every root lies
-// inside its part and the splitting writes that tree's postorder, which
-// tree_postorder writes in one pass instead. Any other pair is split.
-
-// Records where each inorder label is. A repeated label keeps its last
-// place, and leaves an earlier place that no preorder label can fill.
-void place_labels(std::string_view in, shortcut_scratch &scratch) {
-  for (size_t i = 0; i < in.size(); ++i) {
-    scratch.places[static_cast<unsigned char>(in[i])] = static_cast<uint8_t>(i);
-  }
-}
-
-void clear_places(std::string_view in, shortcut_scratch &scratch) {
-  for (unsigned char c : in) {
-    scratch.places[c] = missing_place;
+    t.first_place[byte_at(in, i)] = no_place;
   }
 }
 
 // Index of the lowest set bit of a mask whose bit 63 is set.
 unsigned lowest_bit(uint64_t mask) {
   // Saying so again spares the compiler's check for a zero mask.
-  return static_cast<unsigned>(std::countr_zero(mask | uint64_t{1} << 63));
+  return static_cast<unsigned>(std::countr_zero(mask | scan_guard));
 }
 
-// Writes the postorder of the tree with preorder pre and the inorder whose
-// label places the scratch holds; false when no tree has these traversals.
-// Node p of the preorder, at inorder position q, spans the inorder between
-// the nearest earlier preorder nodes on either side of q; its postorder place
-// is the end of that span less one, less the right turns on its path from the
-// root. The pair is a tree's traversals exactly when the positions, read in
-// preorder, are a binary search tree's preorder over 0..n-1: each position
-// taken once, and none left of the previous node's span (the stack check for
-// such a preorder), which holds exactly when each span ends at or past the
-// previous node. Each label's place is cleared as it is read. The loop has no
-// branch that depends on the tree's shape, and a pair that fails writes only
-// inside post[0..shortcut_room).
-bool tree_postorder(std::string_view pre, shortcut_scratch &scratch, char *post) {
+// Writes the postorder of a pair of equal lengths up to small_limit to
+// post[0..n) when the pair is the traversals of one tree; false otherwise,
+// having written only inside post[0..small_room). Node p of the preorder
+// takes the leftmost free inorder position q of its label; it spans the
+// inorder between the nearest earlier preorder nodes on either side of q,
+// and its postorder place is the end of that span less one, less the right
+// turns on its path from the root. The pair is a tree's traversals exactly
+// when the positions, read in preorder, are a binary search tree's preorder
+// over 0..n-1: each position taken once, and none left of the previous
+// node's span (the stack check for such a preorder), which holds exactly
+// when each span ends at or past the previous node. A tree's splitting then
+// finds its roots exactly there, as a label taken further left would lie in
+// the subtree of a node read after it. The loop has no branch that depends
+// on the tree's shape.
+bool small_postorder(std::string_view pre, std::string_view in, small_tables &t,
+                     char *post) {
   const size_t n = pre.size();
-  auto take_place = [&scratch](char label) {
-    uint8_t &place = scratch.places[static_cast<unsigned char>(label)];
-    const unsigned q = place;
-    place = missing_place; // a label read twice now fails
+  const bool repeats = place_labels(in, t);
+  auto take_place = [&t, repeats](char label) {
+    uint8_t &first = t.first_place[static_cast<unsigned char>(label)];
+    const unsigned q = first;
+    first = repeats ? t.next_place[q] : no_place; // a label read once too often fails
     return q;
   };
   // The root ends the postorder and has no right turns.
   unsigned last_q = take_place(pre[0]);
   unsigned last_turns = 0;
   post[n - 1] = pre[0];
-  scratch.right_turns_before[last_q + 1] = 0;
+  t.right_turns_before[last_q + 1] = 0;
   // The earlier nodes' positions, and the same mirrored (position u at bit
   // 62 - u, bit 63 standing for position -1), so that the nearest ones on
   // both sides are found by counting trailing zeros, cheaper than leading.
   uint64_t earlier = uint64_t{1} << n | scan_guard | uint64_t{1} << last_q;
-  uint64_t mirrored = uint64_t{1} << 63 | (uint64_t{1} << 62) >> last_q;
+  uint64_t mirrored = scan_guard | (uint64_t{1} << 62) >> last_q;
   unsigned out_of_order = 0; // its high bit is set once a span ends too soon
   for (size_t p = 1; p < n; ++p) {
     const char label = pre[p];
@@ -201,126 +121,202 @@ bool tree_postorder(std::string_view pre, shortcut_scratch &scratch, char *post)
     out_of_order |= end - last_q;
     // A right child hangs from the node just left of its span, a left child
     // from the node before it in the preorder.
-    const unsigned parent_turns = scratch.right_turns_before[start] + 1u;
+    const unsigned parent_turns = t.right_turns_before[start] + 1u;
     const unsigned turns = q > last_q ? parent_turns : last_turns;
-    scratch.right_turns_before[q + 1] = static_cast<uint8_t>(turns);
-    post[(end - 1 - turns) & (shortcut_room - 1)] = label;
+    t.right_turns_before[q + 1] = static_cast<uint8_t>(turns);
+    post[(end - 1 - turns) & (small_room - 1)] = label;
     earlier |= bit;
     mirrored |= mirrored_bit;
     last_q = q;
     last_turns = turns;
   }
-  return earlier == (((uint64_t{2} << n) - 1) | scan_guard) && (out_of_order >> 31) == 0;
-}
-
-// Checks the pair for the shortcut and, when it applies, writes the
-// postorder to post[0..pre.size()). Post has room for shortcut_room bytes,
-// which a pair that fails may have scribbled on.
-bool postorder_by_shortcut(std::string_view pre, std::string_view in,
-                           shortcut_scratch &scratch, char *post) {
-  if (pre.empty() || pre.size() != in.size() || pre.size() > shortcut_limit) {
-    return false;
-  }
-  place_labels(in, scratch);
-  if (!tree_postorder(pre, scratch, post)) {
-    clear_places(in, scratch);
-    return false;
-  }
-  return true;
-}
-
-// Takes the last part off the stack.
-subtree pop_part(subtree *parts, size_t &count) {
-  // Field by field: a whole-struct copy compiles to wide loads of the narrow
-  // stores just made, which stalls this loop.
-  const subtree &top = parts[--count];
-  subtree tree;
-  tree.pre_begin = top.pre_begin;
-  tree.pre_end = top.pre_end;
-  tree.in_begin = top.in_begin;
-  tree.in_end = top.in_end;
-  tree.post_end = top.post_end;
-  return tree;
-}
-
-// Writes the postorder of pre and in into post[0..pre.size()), with
-// post[pre.size()] as a spare byte and room for shortcut_room bytes in all. A
-// preorder of one label prints it; a longer one is split around the root's
-// first occurrence in its inorder and prints its left part, its right part,
-// then its root. Each part's postorder has its own stretch of the output,
-// ending with the part's root, so a split writes the roots of both its parts
-// at once and keeps only the parts of two labels or more for later: a stack
-// in place of the recursion. Pairs that are a tree's traversals take the
-// shortcut instead. False when a root is missing from its inorder or lies at
-// or past the end of its preorder; post then holds a partial answer.
-bool recovertree(std::string_view pre, std::string_view in, pair_workspace &work,
-                 char *post) {
-  if (pre.empty() || postorder_by_shortcut(pre, in, work.shortcut, post)) {
+  if (earlier == (((uint64_t{2} << n) - 1) | scan_guard) && (out_of_order >> 31) == 0) {
     return true;
   }
-  if (work.parts_room < pre.size() + 2) { // more than the parts there can be
-    work.parts_room = pre.size() + 2;
-    work.parts.reset(new subtree[work.parts_room]);
+  clear_places(in, t);
+  return false;
+}
+
+// ---- Any pair: the splitting, part by part ----
+
+// A part of the pair still to split: its preorder and inorder as ranges of
+// the pair's tokens, where its postorder ends in the answer (it fills as many
+// bytes as its preorder has), and whether the small pass failed on it or on
+// a part around it.
+struct part {
+  size_t pre_begin;
+  size_t pre_end;
+  size_t in_begin;
+  size_t in_end;
+  size_t post_end;
+  bool small_failed;
+};
+
+struct pair_workspace {
+  small_tables small;
+  std::array<char, small_room> small_post;
+  std::vector<part> parts;     // stands in for the recursion's call stack
+  std::vector<char> long_line; // a line longer than the output buffer
+};
+
+constexpr size_t not_found = SIZE_MAX;
+
+// Where the part's root first occurs in its inorder, counted from the part's
+// start, if the splitting can use it: before the end of both the inorder and
+// the preorder; not_found otherwise. A scan costs the size of the left part
+// it finds, and the roots whose left parts hold a given node have distinct
+// labels (each is missing from the inorder of its left part), so a pair's
+// scans add up to at most 256 bytes a node.
+size_t find_root(std::string_view pre, std::string_view in, const part &p) {
+  const size_t reach = std::min(p.pre_end - p.pre_begin, p.in_end - p.in_begin);
+  if (reach == 0) {
+    return not_found;
   }
-  build_index(pre, in, work.index);
-  subtree *const parts = work.parts.get();
-  const size_t spare = pre.size();
-  post[pre.size() - 1] = pre[0];
-  parts[0] = {0, pre.size(), 0, in.size(), pre.size()};
-  size_t count = pre.size() >= 2 ? 1 : 0;
-  while (count > 0) {
-    const subtree tree = pop_part(parts, count);
-    const size_t len = tree.pre_end - tree.pre_begin;
-    const size_t k = find(pre, tree, work.index);
-    if (k >= len) {
-      return false;
+  if (in[p.in_begin] == pre[p.pre_begin]) {
+    return 0; // no left part: every node of a chain of right children
+  }
+  const void *found = std::memchr(in.data() + p.in_begin, pre[p.pre_begin], reach);
+  if (found == nullptr) {
+    return not_found;
+  }
+  return static_cast<size_t>(static_cast<const char *>(found) - in.data()) - p.in_begin;
+}
+
+// A part the small pass takes whole, its answer copied in when it succeeds.
+bool small_part(std::string_view pre, std::string_view in, const part &p,
+                pair_workspace &work, char *post) {
+  const size_t length = p.pre_end - p.pre_begin;
+  if (!small_postorder(pre.substr(p.pre_begin, length), in.substr(p.in_begin, length),
+                       work.small, work.small_post.data())) {
+    return false;
+  }
+  std::memcpy(post + p.post_end - length, work.small_post.data(), length);
+  return true;
+}
+
+// Writes the postorder of pre and in to post[0..pre.size()): a preorder of
+// one label is its own postorder; a longer one is split around the first
+// occurrence of its first label in its inorder into its left part, its right
+// part, then that root. False when a root is missing from its inorder or lies
+// at or past the end of its preorder. Parts of equal lengths up to
+// small_limit go to the small pass first; where it fails, they and the parts
+// inside them are split here. A part is followed down its left parts, and a
+// right part is kept for later only when a left part comes before it; each
+// of those left parts holds the next, so their roots' labels are distinct
+// and at most 256 parts are kept.
+bool split_postorder(std::string_view pre, std::string_view in, bool small_failed,
+                     pair_workspace &work, char *post) {
+  work.parts.assign(1, {0, pre.size(), 0, in.size(), pre.size(), small_failed});
+  while (!work.parts.empty()) {
+    part p = work.parts.back();
+    work.parts.pop_back();
+    for (;;) {
+      const size_t length = p.pre_end - p.pre_begin;
+      if (!p.small_failed && length >= 2 && length <= small_limit &&
+          length == p.in_end - p.in_begin) {
+        if (small_part(pre, in, p, work, post)) {
+          break;
+        }
+        p.small_failed = true;
+      }
+      post[p.post_end - 1] = pre[p.pre_begin];
+      if (length == 1) {
+        break;
+      }
+      const size_t k = find_root(pre, in, p);
+      if (k == not_found) {
+        return false;
+      }
+      const size_t left_end = p.pre_begin + 1 + k;
+      const part left{p.pre_begin + 1,         left_end,      p.in_begin, p.in_begin + k,
+                      p.post_end - length + k, p.small_failed};
+      const part right{left_end, p.pre_end,      p.in_begin + k + 1,
+                       p.in_end, p.post_end - 1, p.small_failed};
+      if (k > 0 && k + 1 < length) {
+        work.parts.push_back(right);
+      }
+      p = k > 0 ? left : right;
     }
-    const size_t left_len = k;
-    const size_t right_len = len - k - 1;
-    const size_t left_post_end = tree.post_end - len + k;
-    const size_t right_root = std::min(tree.pre_begin + k + 1, tree.pre_end - 1);
-    // An empty part's root goes to the spare byte, which saves a branch here.
-    post[left_len > 0 ? left_post_end - 1 : spare] = pre[tree.pre_begin + 1];
-    post[right_len > 0 ? tree.post_end - 2 : spare] = pre[right_root];
-    parts[count] = {tree.pre_begin + 1, tree.pre_begin + 1 + k, tree.in_begin,
-                    tree.in_begin + k, left_post_end};
-    count += left_len >= 2 ? 1 : 0;
-    parts[count] = {tree.pre_begin + k + 1, tree.pre_end, tree.in_begin + k + 1,
-                    tree.in_end, tree.post_end - 1};
-    count += right_len >= 2 ? 1 : 0;
   }
   return true;
+}
+
+// The pair's postorder in post, which has room for max(pre.size(), small_room)
+// bytes; false when the splitting cannot follow the pair.
+bool postorder(std::string_view pre, std::string_view in, pair_workspace &work,
+               char *post) {
+  if (pre.size() == in.size() && pre.size() <= small_limit) {
+    return small_postorder(pre, in, work.small, post) ||
+           split_postorder(pre, in, true, work, post);
+  }
+  return split_postorder(pre, in, false, work, post);
 }
 
 // ---- Reading pairs ----
 
-// A pair whose two tokens and the white space after them lie in the reader's
-// buffer, read in place: the common case, with no copy. False, having read
-// nothing, when a token reaches the buffer's end or holds a NUL (the sentinel
-// and a NUL label look alike here).
-bool pair_in_buffer(textio::reader &in, std::string_view &pre,
-                    std::string_view &inorder) {
-  const char *p = in.cursor();
-  while (textio::is_space(*p)) {
-    ++p;
+// Bit i set where p[i] is white space, for the 64 bytes from p.
+uint64_t space_bits(const char *p) {
+#if defined(__SSE2__)
+  uint64_t bits = 0;
+  for (int i = 0; i < 4; ++i) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
+    // '\t' to '\r' are the bytes at most 4 above '\t', unsigned
+    const __m128i above_tab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
+    const __m128i tab_to_cr = _mm_cmpeq_epi8(
+        _mm_subs_epu8(above_tab, _mm_set1_epi8('\r' - '\t')), _mm_setzero_si128());
+    const __m128i blank = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+    const auto marks =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(tab_to_cr, blank)));
+    bits |= uint64_t{marks} << (16 * i);
   }
-  const char *const pre_end = textio::find_space_or_nul(p);
-  if (*pre_end == '\0') {
-    return false;
+  return bits;
+#else
+  uint64_t bits = 0;
+  for (int i = 0; i < 64; ++i) {
+    bits |= uint64_t{textio::is_space(p[i])} << i;
   }
-  const char *q = pre_end + 1;
-  while (textio::is_space(*q)) {
-    ++q;
-  }
-  const char *const in_end = textio::find_space_or_nul(q);
-  if (*in_end == '\0') {
-    return false;
-  }
-  pre = std::string_view(p, static_cast<size_t>(pre_end - p));
-  inorder = std::string_view(q, static_cast<size_t>(in_end - q));
-  in.advance_to(in_end);
-  return true;
+  return bits;
+#endif
 }
+
+// Where tokens start and end in the reader's buffer, in order from a place
+// after white space: a token's first byte, the byte after its last, the next
+// token's first byte, and so on. Found 64 bytes at a time, as the bits where
+// white space starts or stops, so that short tokens cost no branch each. A
+// place at or past the end of the bytes held means there is none.
+class token_edges {
+public:
+  token_edges(const char *from, const char *end) : block_(from), end_(end) {
+    mark_edges(1);
+  }
+
+  const char *next() {
+    while (edges_ == 0) {
+      // The padding after the end holds 64 readable bytes, so a block may
+      // start anywhere before the end.
+      if (end_ - block_ <= 64) {
+        return end_;
+      }
+      block_ += 64;
+      mark_edges(last_is_space_);
+    }
+    const char *edge = block_ + std::countr_zero(edges_);
+    edges_ &= edges_ - 1;
+    return edge;
+  }
+
+private:
+  void mark_edges(uint64_t space_before) {
+    const uint64_t spaces = space_bits(block_);
+    edges_ = spaces ^ (spaces << 1 | space_before);
+    last_is_space_ = spaces >> 63;
+  }
+
+  const char *block_;
+  const char *end_;
+  uint64_t edges_ = 0;
+  uint64_t last_is_space_ = 0;
+};
 
 // A token's bytes in storage of the program's own, gathered from its pieces
 // when it came in them. Grown with realloc, which moves a large block's pages
@@ -330,10 +326,8 @@ public:
   std::string_view hold(textio::reader &in, const textio::token &t) {
     size_ = 0;
     append(t.text);
-    if (!t.whole) {
-      for (std::string_view piece; in.more(piece);) {
-        append(piece);
-      }
+    for (std::string_view piece; !t.whole && in.more(piece);) {
+      append(piece);
     }
     return {bytes_.get(), size_};
   }
@@ -346,25 +340,18 @@ private:
   };
 
   void append(std::string_view piece) {
-    if (piece.empty()) {
-      return;
-    }
     if (piece.size() > room_ - size_) {
-      grow(size_ + piece.size());
+      const size_t room = std::max(size_ + piece.size(), room_ * 2);
+      void *moved = std::realloc(bytes_.get(), room);
+      if (moved == nullptr) {
+        throw std::bad_alloc();
+      }
+      (void)bytes_.release(); // realloc has freed or kept it
+      bytes_.reset(static_cast<char *>(moved));
+      room_ = room;
     }
     std::memcpy(bytes_.get() + size_, piece.data(), piece.size());
     size_ += piece.size();
-  }
-
-  void grow(size_t needed) {
-    const size_t room = std::max(needed, room_ * 2);
-    void *moved = std::realloc(bytes_.get(), room);
-    if (moved == nullptr) {
-      throw std::bad_alloc();
-    }
-    (void)bytes_.release(); // realloc has freed or kept it
-    bytes_.reset(static_cast<char *>(moved));
-    room_ = room;
   }
 
   std::unique_ptr<char, release> bytes_;
@@ -382,7 +369,7 @@ std::string pair_place(const textio::context &io) {
 // preorder stops the run.
 bool read_pair_carefully(textio::context &io, token_store &pre_store,
                          token_store &in_store, std::string_view &pre,
-                         std::string_view &inorder) {
+                         std::string_view &in) {
   textio::token t;
   if (!io.in.next(t)) {
     return false;
@@ -391,17 +378,11 @@ bool read_pair_carefully(textio::context &io, token_store &pre_store,
   if (!io.in.next(t)) {
     io.diag.stop("input ended inside a pair", pair_place(io));
   }
-  inorder = t.whole ? t.text : in_store.hold(io.in, t);
+  in = t.whole ? t.text : in_store.hold(io.in, t);
   return true;
 }
 
 // ---- Answers ----
-
-// Room for a pair's line: its postorder and newline, and the stretch the
-// shortcut may write.
-size_t line_room(std::string_view pre) {
-  return std::max(pre.size() + 1, shortcut_room);
-}
 
 // The message for a pair the splitting cannot follow; its line stays empty.
 void refuse_pair(textio::context &io, std::string_view pre, std::string_view in) {
@@ -411,46 +392,61 @@ void refuse_pair(textio::context &io, std::string_view pre, std::string_view in)
   io.out.put('\n');
 }
 
-// Writes one pair's line: its postorder, or an empty line and a message when
-// the pair is not one that the splitting can follow. A line that fits the
-// output buffer is made in place; a longer one in storage of its own.
+// Writes one pair's line: its postorder, or an empty line and a message. A
+// line that fits the output buffer is made in place; a longer one in
+// storage of its own.
 void answer_pair(textio::context &io, std::string_view pre, std::string_view in,
-                 pair_workspace &work, std::vector<char> &long_line) {
-  const size_t room = line_room(pre);
-  if (room <= textio::writer::capacity) {
-    char *const line = io.out.reserve(room);
-    if (recovertree(pre, in, work, line)) {
-      line[pre.size()] = '\n';
-      io.out.commit(line + pre.size() + 1);
-    } else {
-      refuse_pair(io, pre, in);
-    }
+                 pair_workspace &work) {
+  const size_t room = std::max(pre.size() + 1, small_room);
+  const bool in_place = room <= textio::writer::capacity;
+  if (!in_place) {
+    work.long_line.resize(room);
+  }
+  char *const line = in_place ? io.out.reserve(room) : work.long_line.data();
+  if (!postorder(pre, in, work, line)) {
+    refuse_pair(io, pre, in);
+  } else if (in_place) {
+    line[pre.size()] = '\n';
+    io.out.commit(line + pre.size() + 1);
   } else {
-    long_line.resize(room);
-    if (recovertree(pre, in, work, long_line.data())) {
-      long_line[pre.size()] = '\n';
-      io.out.put(std::string_view(long_line.data(), pre.size() + 1));
-    } else {
-      refuse_pair(io, pre, in);
-    }
+    line[pre.size()] = '\n';
+    io.out.put(std::string_view(line, pre.size() + 1));
   }
   io.out.case_done();
 }
 
+// Answers the pairs that lie whole in the reader's buffer, read in place.
+void answer_pairs_held(textio::context &io, pair_workspace &work) {
+  const char *const end = io.in.end();
+  token_edges edges(io.in.cursor(), end);
+  for (;;) {
+    const char *const pre_begin = edges.next();
+    const char *const pre_end = edges.next();
+    const char *const in_begin = edges.next();
+    const char *const in_end = edges.next();
+    if (in_end >= end) {
+      return;
+    }
+    ++io.case_number;
+    io.in.advance_to(in_end);
+    answer_pair(io, std::string_view(pre_begin, static_cast<size_t>(pre_end - pre_begin)),
+                std::string_view(in_begin, static_cast<size_t>(in_end - in_begin)), work);
+  }
+}
+
 void filter(textio::context &io) {
-  pair_workspace work;
+  const auto work = std::make_unique<pair_workspace>();
   token_store pre_store;
   token_store in_store;
-  std::vector<char> long_line;
   for (;;) {
+    answer_pairs_held(io, *work);
     ++io.case_number;
     std::string_view pre;
     std::string_view in;
-    if (!pair_in_buffer(io.in, pre, in) &&
-        !read_pair_carefully(io, pre_store, in_store, pre, in)) {
+    if (!read_pair_carefully(io, pre_store, in_store, pre, in)) {
       return;
     }
-    answer_pair(io, pre, in, work, long_line);
+    answer_pair(io, pre, in, *work);
   }
 }
 
