@@ -27,50 +27,6 @@ using textio::count_ones;
 // ---- 64 bytes at a time --------------------------------------------------------
 
 // Bit i of each mask stands for byte i of a 64-byte stretch.
-struct marks {
-  u64 space;
-  u64 digit;
-  u64 sign;
-  u64 low_bit; // of a last digit: the value's parity
-};
-
-#if defined(__SSE2__)
-// Lanes of all ones where low <= byte <= low + span.
-__m128i in_range(__m128i bytes, char low, char span) {
-  const __m128i above = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
-  return _mm_cmpeq_epi8(_mm_min_epu8(above, _mm_set1_epi8(span)), above);
-}
-
-__m128i equal(__m128i bytes, char c) {
-  return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c));
-}
-
-u64 bits(__m128i lanes, int k) {
-  return u64{static_cast<unsigned>(_mm_movemask_epi8(lanes))} << (16 * k);
-}
-#endif
-
-marks marks_of(const char *p) {
-  marks m{0, 0, 0, 0};
-#if defined(__SSE2__)
-  for (int k = 0; k < 4; ++k) {
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
-    m.space |= bits(_mm_or_si128(equal(b, ' '), in_range(b, '\t', '\r' - '\t')), k);
-    m.digit |= bits(in_range(b, '0', 9), k);
-    m.sign |= bits(_mm_or_si128(equal(b, '+'), equal(b, '-')), k);
-    m.low_bit |= bits(_mm_slli_epi16(b, 7), k);
-  }
-#else
-  for (unsigned i = 0; i < 64; ++i) {
-    m.space |= u64{textio::is_space(p[i])} << i;
-    m.digit |= u64{textio::is_digit(p[i])} << i;
-    m.sign |= u64{p[i] == '+' || p[i] == '-'} << i;
-    m.low_bit |= u64{static_cast<unsigned char>(p[i]) & 1u} << i;
-  }
-#endif
-  return m;
-}
-
 // ---- one matrix ----------------------------------------------------------------
 
 // Whether the 32 bits of x hold an odd number of ones: 0x6996 holds the
@@ -212,23 +168,23 @@ struct tally {
     const char *resume = p;
     u64 after_space = 1, after_odd = 0, after_sign = 0; // of the byte before p
     for (;; p += 64) {
-      const marks m = marks_of(p);
-      const u64 space_before = m.space << 1 | after_space;
-      const u64 leading_sign = m.sign & space_before;
-      const u64 stray = ~(m.space | m.digit | leading_sign);
-      const u64 lone_sign = (leading_sign << 1 | after_sign) & ~m.digit;
+      const textio::byte_classes m = textio::classify_64(p);
+      const u64 space_before = m.spaces << 1 | after_space;
+      const u64 leading_sign = m.signs & space_before;
+      const u64 stray = ~(m.spaces | m.digits | leading_sign);
+      const u64 lone_sign = (leading_sign << 1 | after_sign) & ~m.digits;
       if ((stray | lone_sign) != 0) {
         return resume;
       }
-      const u64 ends = m.space & ~space_before;
+      const u64 ends = m.spaces & ~space_before;
       const int count = count_ones(ends);
-      const int taken = fold(gather(m.low_bit << 1 | after_odd, ends), count);
+      const int taken = fold(gather(m.odd << 1 | after_odd, ends), count);
       if (taken < count || (complete() && count > 0)) {
         return p + nth_one(ends, taken);
       }
       resume = count > 0 ? p + 63 - std::countl_zero(ends) : resume;
-      after_space = m.space >> 63;
-      after_odd = m.low_bit >> 63;
+      after_space = m.spaces >> 63;
+      after_odd = m.odd >> 63;
       after_sign = leading_sign >> 63;
     }
   }

@@ -153,6 +153,8 @@ TEST(textio_bytes, classify_64_marks_each_byte_by_its_class) {
       EXPECT_EQ((c.blanks >> i) & 1, b <= ' ' ? 1u : 0u) << int(b);
       EXPECT_EQ((c.digits >> i) & 1, b >= '0' && b <= '9' ? 1u : 0u) << int(b);
       EXPECT_EQ((c.zeros >> i) & 1, b == '0' ? 1u : 0u) << int(b);
+      EXPECT_EQ((c.signs >> i) & 1, b == '+' || b == '-' ? 1u : 0u) << int(b);
+      EXPECT_EQ((c.odd >> i) & 1, b & 1u) << int(b);
     }
   }
 }

@@ -124,6 +124,8 @@ struct byte_classes {
   std::uint64_t blanks = 0; // at most ' ': white space, NUL and other controls
   std::uint64_t digits = 0; // '0' to '9'
   std::uint64_t zeros = 0;  // '0'
+  std::uint64_t signs = 0;  // '+' and '-'
+  std::uint64_t odd = 0;    // bytes whose lowest bit is set (odd digits among them)
 };
 
 inline byte_classes classify_64(const char *p) {
@@ -146,6 +148,10 @@ inline byte_classes classify_64(const char *p) {
     c.blanks |= bits(_mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes), k);
     c.digits |= bits(within(bytes, '0', '9'), k);
     c.zeros |= bits(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('0')), k);
+    c.signs |= bits(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('+')),
+                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8('-'))),
+                    k);
+    c.odd |= bits(_mm_slli_epi16(bytes, 7), k);
   }
 #else
   for (int i = 0; i < 64; ++i) {
@@ -154,6 +160,8 @@ inline byte_classes classify_64(const char *p) {
     c.blanks |= static_cast<unsigned char>(p[i]) <= ' ' ? bit : 0;
     c.digits |= is_digit(p[i]) ? bit : 0;
     c.zeros |= p[i] == '0' ? bit : 0;
+    c.signs |= p[i] == '+' || p[i] == '-' ? bit : 0;
+    c.odd |= (static_cast<unsigned char>(p[i]) & 1) != 0 ? bit : 0;
   }
 #endif
   return c;

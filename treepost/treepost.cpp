@@ -254,31 +254,6 @@ bool postorder(std::string_view pre, std::string_view in, pair_workspace &work,
 
 // ---- Reading pairs ----
 
-// Bit i set where p[i] is white space, for the 64 bytes from p.
-uint64_t space_bits(const char *p) {
-#if defined(__SSE2__)
-  uint64_t bits = 0;
-  for (int i = 0; i < 4; ++i) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
-    // '\t' to '\r' are the bytes at most 4 above '\t', unsigned
-    const __m128i above_tab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
-    const __m128i tab_to_cr = _mm_cmpeq_epi8(
-        _mm_subs_epu8(above_tab, _mm_set1_epi8('\r' - '\t')), _mm_setzero_si128());
-    const __m128i blank = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
-    const auto marks =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(tab_to_cr, blank)));
-    bits |= uint64_t{marks} << (16 * i);
-  }
-  return bits;
-#else
-  uint64_t bits = 0;
-  for (int i = 0; i < 64; ++i) {
-    bits |= uint64_t{textio::is_space(p[i])} << i;
-  }
-  return bits;
-#endif
-}
-
 // Where tokens start and end in the reader's buffer, in order from a place
 // after white space: a token's first byte, the byte after its last, the next
 // token's first byte, and so on. Found 64 bytes at a time, as the bits where
@@ -307,7 +282,7 @@ public:
 
 private:
   void mark_edges(uint64_t space_before) {
-    const uint64_t spaces = space_bits(block_);
+    const uint64_t spaces = textio::classify_64(block_).spaces;
     edges_ = spaces ^ (spaces << 1 | space_before);
     last_is_space_ = spaces >> 63;
   }
