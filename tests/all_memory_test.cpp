@@ -145,10 +145,11 @@ std::string numbered_words(const char *prefix, int count) {
 }
 
 const memory_case memory_cases[] = {
+    // A case at the size bound, whose checkpointed table needs about 76 MB.
     {"wordlcs",
      [] {
-       return "a b # a b #\n" + numbered_words("x", 20000) + "#\n" +
-              numbered_words("y", 20000) + "#\n";
+       return "a b # a b #\n" + numbered_words("x", 500000) + "#\n" +
+              numbered_words("x", 20000) + "#\n";
      },
      "a b\n", "wordlcs: out of memory, case 2\n"},
     {"treepost", [] { return "AB BA\n" + std::string(60u << 20, 'A') + " A\n"; }, "BA\n",

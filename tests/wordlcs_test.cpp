@@ -1,17 +1,19 @@
-// wordlcs: worked examples, tie-breaks, token rules, limits and truncated input,
-// messages among the answers, the memory long words cost, and random stress
-// against a plain table-and-trace-back reference.
+// wordlcs: worked examples, tie-breaks, token rules, the bound on a case and
+// truncated input, messages among the answers, the memory long words cost, the
+// table kept in bands, and random runs against the plain reference.
 #include "case_table.hpp"
 #include "heap_count.hpp"
+#include "reference/wordlcs.hpp"
+#include "textio/input.hpp"
 #include "wordlcs/wordlcs.hpp"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
+#include <cstdint>
 #include <fstream>
-#include <new>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace std::string_literals;
@@ -123,39 +125,49 @@ TEST_P(wordlcs_table, matches_expected) {
 INSTANTIATE_TEST_SUITE_P(cases, wordlcs_table, testing::ValuesIn(cases),
                          filters_test::case_name);
 
-// ---- beyond the old limits ------------------------------------------------------
+// ---- the bound on a case --------------------------------------------------------
 
+const std::string refused_case_2 =
+    "wordlcs: case too large (100001 x 100000 words; at most "
+    "10000000000 word pairs), case 2\n";
+
+// The largest case answered: 100000 x 100000 words, all distinct. The first text
+// is the a-words, then the b-words; the second the b-words, then the a-words.
+// Both blocks are longest, and dropping the first text's word on every tie keeps
+// the a-words.
 TEST(wordlcs_limits, largest_case_is_answered) {
-  // 20000 x 20000 word pairs: a b a b ... against b a b a ... shares all but one.
-  std::string first;
-  std::string second;
-  std::string expected;
-  for (int k = 0; k < 20000; ++k) {
-    first += k % 2 == 0 ? "a " : "b ";
-    second += k % 2 == 0 ? "b " : "a ";
-  }
-  for (int k = 0; k < 19999; ++k) {
-    expected += k % 2 == 0 ? "a" : "b";
-    expected += k < 19998 ? " " : "\n";
-  }
-  filters_test::expect_case("wordlcs",
-                            {"largest", first + "#\n" + second + "#\n", expected});
+  const std::string a = numbered("a", 50000);
+  const std::string b = numbered("b", 50000);
+  filters_test::expect_run("wordlcs", a + " " + b + " #\n" + b + " " + a + " #\n",
+                           {a + "\n"});
 }
 
-TEST(wordlcs_limits, larger_case_is_refused_and_the_run_goes_on) {
-  const std::string input =
-      "x # x #\n" + words("a", 20001) + " #\n" + words("a", 20000) + " #\nb c # c b #\n";
-  filters_test::expect_case("wordlcs",
-                            {"refused", input, "x\nb\n", diagnostic::one_line, "case 2"});
-  const filters_test::run_result result = filters_test::run_program("wordlcs", input);
-  EXPECT_NE(result.err.find("20001 x 20000"), std::string::npos)
-      << filters_test::escaped(result.err);
+TEST(wordlcs_limits, case_past_the_bound_is_refused_and_the_run_goes_on) {
+  const std::string input = "x # x #\n" + words("a", 100001) + " #\n" +
+                            words("a", 100000) + " #\nb c # c b #\n";
+  filters_test::expect_run("wordlcs", input, {"x\nb\n", refused_case_2});
 }
 
 TEST(wordlcs_limits, huge_texts_against_an_empty_one_print_empty_lines) {
-  const std::string many = words("a", 30000);
-  filters_test::expect_case("wordlcs",
-                            {"empty_side", many + " # #\n# " + many + " #\n", "\n\n"});
+  const std::string many = words("a", 150000);
+  filters_test::expect_run("wordlcs", many + " # #\n# " + many + " #\n", {"\n\n"});
+}
+
+// Refusals past the layer's cap on messages are counted in one last line.
+TEST(wordlcs_limits, refusals_past_the_cap_are_counted) {
+  const std::string too_large = words("a", 100001) + " #\n" + words("a", 100000) + " #\n";
+  std::string input;
+  std::string err;
+  for (int k = 1; k <= 102; ++k) {
+    input += too_large;
+    if (k <= 100) {
+      err += "wordlcs: case too large (100001 x 100000 words; at most 10000000000 word "
+             "pairs), case " +
+             std::to_string(k) + "\n";
+    }
+  }
+  filters_test::expect_run("wordlcs", input + "a # a #",
+                           {"a\n", err + "wordlcs: 2 more cases too large\n"});
 }
 
 // ---- messages and answers on one stream --------------------------------------
@@ -173,9 +185,8 @@ filters_test::run_result run_merged(const std::string &name, const std::string &
 // after every answer before it. Here expected_out is the joined stream.
 const io_case merged_cases[] = {
     {"refusal_between_its_neighbours_answers",
-     "x # x #\n" + words("a", 20001) + " #\n" + words("a", 20000) + " #\nb c # c b #\n",
-     "x\nwordlcs: case too large (20001 x 20000 words; at most 400000000 word pairs), "
-     "case 2\nb\n"},
+     "x # x #\n" + words("a", 100001) + " #\n" + words("a", 100000) + " #\nb c # c b #\n",
+     "x\n" + refused_case_2 + "b\n"},
     {"end_inside_a_case_after_the_answers", "a # a #\nb c # c",
      "a\nwordlcs: input ended inside a case, case 2\n"},
 };
@@ -207,19 +218,19 @@ TEST(wordlcs_in_process, unmatched_50_mb_word_is_not_held) {
   EXPECT_EQ(result.err, "");
 }
 
-// Refusals past the layer's cap on messages are counted in one last line.
-TEST(wordlcs_in_process, refusals_past_the_cap_are_counted) {
-  const std::string too_large = words("a", 20001) + " #\n" + words("a", 20001) + " #\n";
-  std::string input;
-  for (int k = 0; k < 102; ++k) {
-    input += too_large;
-  }
-  const textio::captured result = textio::run_on(wordlcs::definition, input + "a # a #");
+// The largest case in little memory: the table is kept in bands (whole, it
+// would take 1.25 GB).
+TEST(wordlcs_in_process, largest_case_holds_a_few_megabytes) {
+  const std::string a = numbered("a", 50000);
+  const std::string b = numbered("b", 50000);
+  const std::string input = b + " " + a + " #\n" + a + " " + b + " #\n";
+  textio::captured result;
+  EXPECT_LT(filters_test::heap_peak_during(
+                [&] { result = textio::run_on(wordlcs::definition, input); }),
+            std::size_t{32} << 20);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "a\n");
-  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 101);
-  const std::string last = "wordlcs: 2 more cases too large\n";
-  EXPECT_EQ(result.err.substr(result.err.size() - last.size()), last);
+  EXPECT_TRUE(result.out == b + "\n");
+  EXPECT_EQ(result.err, "");
 }
 
 // A run stopped inside a case leaves nothing behind for the next run.
@@ -232,92 +243,14 @@ TEST(wordlcs_in_process, each_run_starts_afresh) {
   EXPECT_EQ(next.err, "");
 }
 
-// ---- random stress against the plain table fill ---------------------------------
+// ---- random stress against the reference, as a process -------------------------
 
-bool is_white(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
+filters_test::expected_run as_expected(const reference::result &r) {
+  return {r.out, r.err, r.status};
 }
 
-std::vector<std::string> split_words(const std::string &input) {
-  std::vector<std::string> tokens;
-  size_t at = 0;
-  while (at < input.size()) {
-    while (at < input.size() && is_white(input[at])) {
-      ++at;
-    }
-    size_t end = at;
-    while (end < input.size() && !is_white(input[end])) {
-      ++end;
-    }
-    if (end > at) {
-      tokens.push_back(input.substr(at, end - at));
-    }
-    at = end;
-  }
-  return tokens;
-}
-
-// The length and direction tables filled row by row, ties going up, then the
-// walk back from the last row and column.
-std::string reference_line(const std::vector<std::string> &str1,
-                           const std::vector<std::string> &str2) {
-  const size_t m = str1.size() + 1;
-  const size_t n = str2.size() + 1;
-  std::vector<int> length(m * n, 0);
-  std::vector<int> direction(m * n, 0);
-  for (size_t i = 1; i < m; ++i) {
-    for (size_t j = 1; j < n; ++j) {
-      if (str1[i - 1] == str2[j - 1]) {
-        length[i * n + j] = length[(i - 1) * n + j - 1] + 1;
-        direction[i * n + j] = 1;
-      } else if (length[(i - 1) * n + j] >= length[i * n + j - 1]) {
-        length[i * n + j] = length[(i - 1) * n + j];
-        direction[i * n + j] = 2;
-      } else {
-        length[i * n + j] = length[i * n + j - 1];
-      }
-    }
-  }
-  std::vector<std::string> answer;
-  size_t i = m - 1;
-  size_t j = n - 1;
-  while (i > 0 && j > 0) {
-    const int step = direction[i * n + j];
-    if (step == 1) {
-      answer.push_back(str1[i - 1]);
-      --i;
-      --j;
-    } else if (step == 2) {
-      --i;
-    } else {
-      --j;
-    }
-  }
-  std::string line;
-  for (size_t k = answer.size(); k-- > 0;) {
-    line += answer[k] + (k > 0 ? " " : "");
-  }
-  return line + "\n";
-}
-
-std::string reference_answers(const std::string &input) {
-  std::vector<std::vector<std::string>> texts(1);
-  std::string out;
-  for (const std::string &token : split_words(input)) {
-    if (token != "#") {
-      texts.back().push_back(token);
-    } else if (texts.size() == 1) {
-      texts.emplace_back();
-    } else {
-      out += reference_line(texts[0], texts[1]);
-      texts.assign(1, {});
-    }
-  }
-  return out;
-}
-
-// Small vocabularies make ties frequent; the words straddle the eight-byte mark
-// and differ only in their last byte or in a trailing NUL.
+// Small vocabularies make ties frequent; the words straddle the eight- and
+// sixteen-byte marks and differ only in their last byte or in a trailing NUL.
 const std::vector<std::string> vocabulary = {"a",
                                              "b",
                                              "c",
@@ -332,7 +265,10 @@ const std::vector<std::string> vocabulary = {"a",
                                              "##",
                                              "#x",
                                              "abcdefghijklmnopqrstuvwxyz",
-                                             "abcdefghijklmnopqrstuvwxyZ"};
+                                             "abcdefghijklmnopqrstuvwxyZ",
+                                             "abcdefghijklmno",
+                                             "abcdefghijklmnop",
+                                             "abcdefghijklmnopq"};
 
 std::string random_text(std::mt19937 &rng, size_t length) {
   std::uniform_int_distribution<size_t> vocabulary_size(1, vocabulary.size());
@@ -354,7 +290,7 @@ size_t random_length(std::mt19937 &rng) {
   return rng() % 4 == 0 ? rng() % 140 : lengths[rng() % std::size(lengths)];
 }
 
-TEST(wordlcs_stress, random_cases_match_the_table_fill) {
+TEST(wordlcs_stress, random_cases_match_the_reference) {
   std::mt19937 rng(20260101);
   std::string input;
   // Past the read block size, so that words also straddle block boundaries.
@@ -362,10 +298,7 @@ TEST(wordlcs_stress, random_cases_match_the_table_fill) {
     input += random_text(rng, random_length(rng));
     input += random_text(rng, random_length(rng));
   }
-  const filters_test::run_result result = filters_test::run_program("wordlcs", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out == reference_answers(input)) << "outputs differ";
+  filters_test::expect_run("wordlcs", input, as_expected(reference::wordlcs(input)));
 }
 
 // Words drawn from w1 .. w<distinct>: with many distinct words most of them
@@ -380,7 +313,7 @@ std::string random_numbered_text(std::mt19937 &rng, size_t length, size_t distin
   return text + "#\n";
 }
 
-TEST(wordlcs_stress, large_and_lopsided_cases_match_the_table_fill) {
+TEST(wordlcs_stress, large_and_lopsided_cases_match_the_reference) {
   std::mt19937 rng(7);
   const std::pair<size_t, size_t> shapes[] = {{1500, 1400}, {3000, 20}, {20, 3000},
                                               {700, 129},   {1, 2500},  {2500, 1}};
@@ -395,10 +328,304 @@ TEST(wordlcs_stress, large_and_lopsided_cases_match_the_table_fill) {
     input += random_numbered_text(rng, 2000, distinct);
     input += random_numbered_text(rng, 90, distinct);
   }
-  const filters_test::run_result result = filters_test::run_program("wordlcs", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out == reference_answers(input)) << "outputs differ";
+  filters_test::expect_run("wordlcs", input, as_expected(reference::wordlcs(input)));
+}
+
+// ---- in process, against the reference, on any bytes -----------------------------
+
+int roll(std::mt19937 &rng, int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(rng);
+}
+
+template <class T, std::size_t N>
+const T &pick(std::mt19937 &rng, const T (&items)[N]) {
+  return items[static_cast<std::size_t>(roll(rng, 0, static_cast<int>(N) - 1))];
+}
+
+std::string where_they_part(const std::string &expected, const std::string &actual) {
+  std::size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
+    ++at;
+  }
+  const std::size_t from = at > 40 ? at - 40 : 0;
+  return "part at byte " + std::to_string(at) +
+         "\nreference: " + filters_test::escaped(expected.substr(from, 120)) +
+         "\nprogram:   " + filters_test::escaped(actual.substr(from, 120));
+}
+
+::testing::AssertionResult runs_as_reference(const std::string &input) {
+  const reference::result expected = reference::wordlcs(input);
+  const textio::captured actual = textio::run_on(wordlcs::definition, input);
+  if (actual.out == expected.out && actual.err == expected.err &&
+      actual.status == expected.status) {
+    return ::testing::AssertionSuccess();
+  }
+  auto failure = ::testing::AssertionFailure();
+  if (input.size() <= 400) {
+    failure << "input: " << filters_test::escaped(input) << "\n";
+  }
+  return failure << "stdout " << where_they_part(expected.out, actual.out) << "\nstderr "
+                 << where_they_part(expected.err, actual.err) << "\nstatus "
+                 << expected.status << " / " << actual.status;
+}
+
+using word_list = std::vector<std::string>;
+
+// count words from the first `used` of the vocabulary.
+word_list random_words(std::mt19937 &rng, size_t count, size_t used) {
+  word_list text;
+  for (size_t k = 0; k < count; ++k) {
+    text.push_back(vocabulary[rng() % used]);
+  }
+  return text;
+}
+
+// About one word in eight dropped, one replaced and one followed by another.
+word_list edited(std::mt19937 &rng, const word_list &text, size_t used) {
+  word_list copy;
+  for (const std::string &word : text) {
+    switch (roll(rng, 0, 7)) {
+    case 0:
+      break;
+    case 1:
+      copy.push_back(vocabulary[rng() % used]);
+      break;
+    case 2:
+      copy.push_back(word);
+      copy.push_back(vocabulary[rng() % used]);
+      break;
+    default:
+      copy.push_back(word);
+    }
+  }
+  return copy;
+}
+
+// Two texts of m and n words; half the time the second is an edited copy of the
+// first, so that the answer is long and ties are many.
+std::pair<word_list, word_list> random_pair(std::mt19937 &rng, size_t m, size_t n,
+                                            size_t used) {
+  word_list first = random_words(rng, m, used);
+  word_list second = roll(rng, 0, 1) == 0 ? edited(rng, first, used) : word_list{};
+  second.resize(std::min(second.size(), n));
+  const word_list more = random_words(rng, n - second.size(), used);
+  second.insert(second.end(), more.begin(), more.end());
+  return {first, second};
+}
+
+const char *const gaps[] = {" ", " ", " ", "\n", "\t", "\r\n", "  ", "\v", "\f"};
+
+// The words parted by random white space, the text ended by its "#".
+std::string joined(std::mt19937 &rng, const word_list &text) {
+  std::string bytes;
+  for (const std::string &word : text) {
+    bytes += word;
+    bytes += pick(rng, gaps);
+  }
+  return bytes + "#" + pick(rng, gaps);
+}
+
+std::string random_cases(std::mt19937 &rng, int count) {
+  std::string input;
+  for (int k = 0; k < count; ++k) {
+    const auto [first, second] = random_pair(rng, random_length(rng), random_length(rng),
+                                             1 + rng() % vocabulary.size());
+    input += joined(rng, first) + joined(rng, second);
+  }
+  return input;
+}
+
+TEST(wordlcs_against_reference, well_formed_cases_from_small_vocabularies) {
+  std::mt19937 rng(1);
+  for (int run = 0; run < 400; ++run) {
+    ASSERT_TRUE(runs_as_reference(random_cases(rng, roll(rng, 1, 4)))) << "run " << run;
+  }
+}
+
+TEST(wordlcs_against_reference, input_cut_anywhere) {
+  std::mt19937 rng(2);
+  for (int run = 0; run < 600; ++run) {
+    const std::string whole = random_cases(rng, roll(rng, 1, 3));
+    const auto cut =
+        static_cast<std::size_t>(roll(rng, 0, static_cast<int>(whole.size())));
+    ASSERT_TRUE(runs_as_reference(whole.substr(0, cut))) << "run " << run;
+  }
+}
+
+// Tokens that look like a separator or a number, or hold bytes a scan may trip on.
+const std::string odd_tokens[] = {"#",
+                                  "#",
+                                  "##",
+                                  "#\0"s,
+                                  "\0#"s,
+                                  "\0"s,
+                                  "\0\0"s,
+                                  "# #",
+                                  "+1",
+                                  "-1",
+                                  "-0",
+                                  "007",
+                                  "7",
+                                  "\xff#",
+                                  "\x80",
+                                  "\xc3\xa9",
+                                  "\x7f",
+                                  "a\\\"b",
+                                  "#\r",
+                                  "\r#",
+                                  "x\0y"s,
+                                  std::string(15, '#'),
+                                  std::string(16, '#'),
+                                  std::string(17, 'z'),
+                                  std::string(41, 'w')};
+
+// One byte dropped into the input anywhere.
+const char odd_bytes[] = {'\0', '#', ' ',    '\r',   '\xff',
+                          '\n', 'a', '\x01', '\x20', '\x21'};
+
+TEST(wordlcs_against_reference, odd_tokens_and_bytes_among_words) {
+  std::mt19937 rng(3);
+  for (int run = 0; run < 800; ++run) {
+    auto [first, second] =
+        random_pair(rng, random_length(rng) % 40, random_length(rng) % 40, 6);
+    word_list &spoiled = roll(rng, 0, 1) == 0 ? first : second;
+    for (int spoils = roll(rng, 1, 3); spoils > 0; --spoils) {
+      const auto at =
+          static_cast<std::size_t>(roll(rng, 0, static_cast<int>(spoiled.size())));
+      spoiled.insert(spoiled.begin() + static_cast<std::ptrdiff_t>(at),
+                     pick(rng, odd_tokens));
+    }
+    std::string input = joined(rng, first) + joined(rng, second) + random_cases(rng, 1);
+    if (roll(rng, 0, 2) == 0) {
+      const auto at =
+          static_cast<std::size_t>(roll(rng, 0, static_cast<int>(input.size())));
+      input.insert(at, 1, pick(rng, odd_bytes));
+    }
+    ASSERT_TRUE(runs_as_reference(input)) << "run " << run;
+  }
+}
+
+// Short random runs of a few bytes, separators and white space among them.
+TEST(wordlcs_against_reference, random_bytes) {
+  static const char common[] = {'a', 'b', 'a', '#', '#', ' ', ' ', ' ', '\n', 'c'};
+  static const char rare[] = {'\0', '\r', '\xff', '\t', '\v', '\f', '+', '0', '"', '\\'};
+  std::mt19937 rng(4);
+  for (int run = 0; run < 1500; ++run) {
+    std::string input;
+    for (int length = roll(rng, 0, 300); length > 0; --length) {
+      input += roll(rng, 0, 19) == 0 ? pick(rng, rare) : pick(rng, common);
+    }
+    ASSERT_TRUE(runs_as_reference(input)) << "run " << run;
+  }
+}
+
+// ---- long words at the reader's limits ---------------------------------------------
+
+constexpr std::size_t whole_limit = textio::reader::whole_limit;
+constexpr std::size_t block = 4 * whole_limit; // what the reader reads at a time
+
+std::size_t long_length(std::mt19937 &rng) {
+  static const std::size_t lengths[] = {whole_limit - 1, whole_limit, whole_limit + 1,
+                                        block - 1,       block,       block + 1};
+  return roll(rng, 0, 7) < 6 ? pick(rng, lengths)
+                             : static_cast<std::size_t>(roll(rng, 9, 300000));
+}
+
+// A long word in one text and in the other one like it: the same, its last
+// byte changed, or a byte longer or shorter; of '#'s now and then, or with a
+// NUL. Sometimes blanks before them make one of the two end at the first
+// block's end or a byte off it.
+std::string input_with_long_words(std::mt19937 &rng) {
+  const std::size_t length = long_length(rng);
+  std::string word(length, roll(rng, 0, 3) == 0 ? '#' : 'w');
+  if (roll(rng, 0, 3) == 0) {
+    word[rng() % length] = '\0';
+  }
+  std::string like = word;
+  switch (roll(rng, 0, 4)) {
+  case 0:
+    like.back() = like.back() == 'v' ? 'w' : 'v';
+    break;
+  case 1:
+    like += 'w';
+    break;
+  case 2:
+    like.pop_back();
+    break;
+  default:
+    break;
+  }
+  if (roll(rng, 0, 1) == 0) {
+    std::swap(word, like);
+  }
+  const std::string first = "a " + word + " b #\n";
+  const std::string second = "a " + like + " b #\n";
+  std::string before = roll(rng, 0, 1) == 0 ? "x # x #\n" : "";
+  if (roll(rng, 0, 1) == 0) {
+    const std::size_t ends = block - 1 + static_cast<std::size_t>(roll(rng, 0, 2));
+    const std::size_t word_end = before.size() + 2 + word.size();
+    const std::size_t like_end = before.size() + first.size() + 2 + like.size();
+    const std::size_t chosen = roll(rng, 0, 1) == 0 ? word_end : like_end;
+    before += std::string(ends > chosen ? ends - chosen : 0, ' ');
+  }
+  return before + first + second + random_cases(rng, 1);
+}
+
+TEST(wordlcs_against_reference, long_words_across_blocks) {
+  std::mt19937 rng(5);
+  for (int run = 0; run < 400; ++run) {
+    ASSERT_TRUE(runs_as_reference(input_with_long_words(rng))) << "run " << run;
+  }
+}
+
+// ---- the table kept in bands -------------------------------------------------------
+
+// Past 2^17 machine words the table is kept in bands of ceil(sqrt(rows)) rows,
+// a row for each word of the second text, a machine word for each 64 of the
+// first. These shapes (first x second words) end the rows at a band's end, one
+// past it and one before it, on rows of one machine word, of two, of three and
+// of many.
+const std::pair<std::size_t, std::size_t> banded_shapes[] = {
+    {2970, 2970},  {2970, 2971},  {2970, 2969}, // 54 bands of 55 rows, one more, one less
+    {6000, 3025},  {2900, 3026},                // 55 bands of 55, then a band of 2
+    {100000, 132}, {100000, 133}, {100000, 131}, // 11 bands of 12 rows of 1563 words
+    {132, 100172}, {132, 100173},                // 316 bands of 317 rows of 3 words
+    {64, 140250},  {64, 140251},  {64, 140249},  // 374 bands of 375 one-word rows
+    {128, 140250}, {128, 140251},                // two-word rows
+};
+
+TEST(wordlcs_against_reference, banded_tables_at_band_boundaries) {
+  std::mt19937 rng(6);
+  for (auto [m, n] : banded_shapes) {
+    for (int run = 0; run < 2; ++run) {
+      const auto [first, second] =
+          random_pair(rng, m, n, static_cast<std::size_t>(roll(rng, 2, 6)));
+      ASSERT_TRUE(runs_as_reference(joined(rng, first) + joined(rng, second)))
+          << m << " x " << n << " words, run " << run;
+    }
+  }
+}
+
+TEST(wordlcs_against_reference, cases_of_twenty_to_forty_thousand_words) {
+  std::mt19937 rng(7);
+  const std::pair<std::size_t, std::size_t> shapes[] = {
+      {20000, 20000}, {40000, 2500}, {2500, 40000}};
+  for (auto [m, n] : shapes) {
+    const auto [first, second] = random_pair(rng, m, n, 4);
+    ASSERT_TRUE(runs_as_reference(joined(rng, first) + joined(rng, second)))
+        << m << " x " << n << " words";
+  }
+}
+
+// A refusal past the cap, then the input ending inside a case: the stop comes
+// before the count of refusals untold.
+TEST(wordlcs_against_reference, refusals_then_a_cut) {
+  const std::string too_large = words("a", 100001) + " #\n" + words("b", 100000) + " #\n";
+  std::string input = "x # x #\n";
+  for (int k = 0; k < 101; ++k) {
+    input += too_large;
+  }
+  ASSERT_TRUE(runs_as_reference(input + "a # a #\nb c #"));
 }
 
 } // namespace
