@@ -1,5 +1,7 @@
 #include "case_table.hpp"
 #include "climbsim/climbsim.hpp"
+#include "reference/climbsim.hpp"
+#include "textio/input.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -81,6 +83,20 @@ const io_case cases[] = {
     // Would succeed on day 100000001: the day bound stops it one day earlier.
     {"day_bound", "100000000 1 0 0\n6 3 1 10\n0\n",
      "no result on day 100000000\nsuccess on day 3\n"},
+    {"success_on_the_last_day", "99999999.5 1 0 0\n0\n", "success on day 100000000\n"},
+    // A climb of about 0.745 worn out on day 2, then 2^-27 lost a night.
+    {"failure_on_the_last_day", "1 0x1.7d783fep-1 0x1p-27 100\n0\n",
+     "failure on day 100000000\n"},
+    {"never_reached_goals_run_to_the_bound", "nan 1 0 0\n9e9 1 0 0\ninf 0.1 0 0\n0\n",
+     "no result on day 100000000\nno result on day 100000000\n"
+     "no result on day 100000000\n"},
+    {"negative_slide_climbs_to_the_bound", "nan 0 -0.3 0\n0\n",
+     "no result on day 100000000\n"},
+    {"tiny_climb_runs_to_the_bound", "1e300 0x1p-1074 0 0 0\n",
+     "no result on day 100000000\n"},
+    // Day 2 climbs 1 above 2^-53, which rounds back to 1.
+    {"growth_stalls_under_rounding", "nan 1 0x1.fffffffffffffp-1 0 0\n",
+     "no result on day 2\n"},
 
     // Bad input.
     {"letters_after_digits", "6 3 1 10\n5 3x 1 0\n6 3 1 10\n", "success on day 3\n",
@@ -309,54 +325,20 @@ TEST(climbsim_read_error, answers_the_cases_read_whole) {
                      std::string(std::strerror(EIO)) + ")\n");
 }
 
-// ---- Random cases against a direct reading of the rules ----
+// ---- Random cases against the reference's day loop ----
 
-// The day loop with strtod's values and no shortcut; a fixed point must never
-// be followed by an ending, so the reference runs on past it.
-std::string reference_line(const std::vector<std::string> &tokens, bool &decided) {
+// The reference's plain day loop, to a cap well short of the real bound; a
+// case still going at the cap is left out.
+std::string plain_line(const std::vector<std::string> &tokens, bool &decided) {
   double v[4];
   for (int i = 0; i < 4; ++i) {
     v[i] = std::strtod(tokens[static_cast<size_t>(i)].c_str(), nullptr);
   }
-  double goal = v[0], climb = v[1], slide = v[2];
-  const double step = climb * v[3] / 100;
-  double height = 0, last_climb = 0, last_height = 0;
-  long repeat_day = 0;
   const long cap = 20000;
-  for (long day = 1; day <= cap; ++day) {
-    if (day != 1) {
-      climb = climb - step;
-    }
-    if (climb < 0) {
-      climb = 0;
-    }
-    height = height + climb;
-    std::string ending;
-    if (height > goal) {
-      ending = "success on day " + std::to_string(day);
-    } else {
-      height = height - slide;
-      if (height < 0) {
-        ending = "failure on day " + std::to_string(day);
-      }
-    }
-    if (!ending.empty()) {
-      EXPECT_EQ(repeat_day, 0) << "a repeated day was followed by an ending";
-      decided = true;
-      return ending;
-    }
-    if (std::isnan(height)) {
-      decided = true;
-      return "no result on day " + std::to_string(day);
-    }
-    if (day != 1 && repeat_day == 0 && climb == last_climb && height == last_height) {
-      repeat_day = day;
-    }
-    last_climb = climb;
-    last_height = height;
-  }
-  decided = repeat_day != 0;
-  return "no result on day " + std::to_string(repeat_day);
+  std::string line =
+      reference::climbsim_detail::days_line(v[0], v[1], v[2], v[3], cap, false);
+  decided = line != "no result on day " + std::to_string(cap) + "\n";
+  return line;
 }
 
 // Writes one value in one of the many forms strtod takes.
@@ -420,18 +402,223 @@ TEST(climbsim_random, matches_reference) {
       tokens.push_back(random_token(rng, value));
     }
     bool decided = false;
-    std::string line = reference_line(tokens, decided);
+    std::string line = plain_line(tokens, decided);
     if (!decided || std::strtod(tokens[0].c_str(), nullptr) == 0) {
       continue;
     }
     for (const std::string &token : tokens) {
       input += token + (rng() % 8 == 0 ? "\n" : " ");
     }
-    expected += line + "\n";
+    expected += line;
     ++made;
   }
   input += "0\n";
   filters_test::expect_case("climbsim", {"random", input, expected});
+}
+
+// ---- Days skipped once the climb stops changing ----
+
+
+// Magnitudes from the subnormals to the largest doubles, small integers and
+// tenths among them, so that sums round in every binade and tie often.
+double random_magnitude(std::mt19937 &rng) {
+  switch (rng() % 5) {
+  case 0:
+    return static_cast<double>(rng() % 20);
+  case 1:
+    return static_cast<double>(rng() % 200) / 10;
+  case 2:
+    return std::ldexp(1 + static_cast<double>(rng() % 16) / 16,
+                      static_cast<int>(rng() % 2100) - 1075);
+  case 3:
+    return std::ldexp(static_cast<double>(rng() % 1000), -static_cast<int>(rng() % 60));
+  default:
+    return std::uniform_real_distribution<double>(0, 1e6)(rng);
+  }
+}
+
+// Cases whose climb soon stops changing (no fatigue, or a climb worn to 0),
+// most of them long: slides close to the climb, or small beside it, and goals
+// far above; checked against the plain day loop under bounds small enough to
+// run it.
+TEST(climbsim_steady, skipped_days_match_the_day_loop) {
+  std::mt19937 rng(1618);
+  const double percents[] = {0, 0, 0, 100, 50, 1e-17, 10, 0};
+  for (int round = 0; round < 3000; ++round) {
+    const double climb = random_magnitude(rng);
+    const double near = 1 - std::ldexp(1.0, -static_cast<int>(rng() % 30));
+    const double ratios[] = {1, near, 2 - near, 1 - near, -near, 0.5, 0};
+    const double slide = climb * ratios[rng() % std::size(ratios)];
+    const double goal = rng() % 6 == 0 ? NAN
+                                       : climb * std::ldexp(1.0 + rng() % 9,
+                                                            static_cast<int>(rng() % 24));
+    const double percent = percents[rng() % std::size(percents)];
+    const long bound = rng() % 4 == 0 ? 1 + static_cast<long>(rng() % 100000) : 100000;
+    const std::string plain =
+        reference::climbsim_detail::days_line(goal, climb, slide, percent, bound, false);
+    ASSERT_EQ(climbsim::answer_line(goal, climb, slide, percent, bound), plain)
+        << std::hexfloat << goal << " " << climb << " " << slide << " " << percent
+        << " bound " << bound;
+    ASSERT_EQ(
+        reference::climbsim_detail::days_line(goal, climb, slide, percent, bound, true),
+        plain)
+        << "reference: " << std::hexfloat << goal << " " << climb << " " << slide << " "
+        << percent << " bound " << bound;
+  }
+}
+
+// ---- Random inputs, good and bad, against the reference, in process ----
+
+void expect_same_as_reference(const std::string &input) {
+  const textio::captured got = textio::run_on(climbsim::definition, input);
+  const reference::result want = reference::climbsim(input);
+  ASSERT_TRUE(got.out == want.out && got.err == want.err && got.status == want.status)
+      << "input: " << filters_test::escaped(input.substr(0, 400))
+      << "\nout: " << filters_test::escaped(got.out.substr(0, 400))
+      << "\nexpected: " << filters_test::escaped(want.out.substr(0, 400))
+      << "\nerr: " << filters_test::escaped(got.err)
+      << "\nexpected: " << filters_test::escaped(want.err) << "\nstatus: " << got.status;
+}
+
+template <size_t n>
+const std::string &pick(std::mt19937 &rng, const std::string (&words)[n]) {
+  return words[rng() % n];
+}
+
+// Small vocabularies, so that ties, equal climbs and slides, climbs that wear
+// out and values at the edges of the doubles come up often. A climb that
+// grows (a negative climb or percent) comes only with a goal it soon reaches:
+// one that never does is stepped to the day bound a day at a time.
+const std::string goals[] = {"1",     "2",   "3",   "5",      "6",     "10",
+                             "0.5",   "4.5", "100", "-1",     "1e9",   "9e9",
+                             "1e300", "nan", "inf", "1e-320", "0x1p53"};
+const std::string climbs[] = {"0",   "1",     "2",   "3",  "0.5",
+                              "0.1", "2.5",   "10",  "-0", "1e-320",
+                              "0.3", "1e300", "inf", "7",  "0x1p-1074"};
+const std::string slides[] = {"0",   "1",      "2",     "0.5", "0.1",
+                              "3",   "1e-320", "-0.5",  "0.2", "0.3",
+                              "2.5", "-0",     "1e300", "inf", "1e-300"};
+const std::string percents[] = {"0",   "1", "10", "25", "50",  "100",   "150", "33.3",
+                                "0.5", "3", "0",  "0",  "7.5", "1e-17", "200"};
+const std::string near_goals[] = {"1", "2", "5", "6", "10", "0.5", "100", "1000"};
+const std::string growing_climbs[] = {"-1", "-3", "-0.5", "-10"};
+const std::string plain_climbs[] = {"1", "2", "3", "0.5", "10"};
+const std::string growing_percents[] = {"-1", "-3", "-50", "-100"};
+const std::string plain_percents[] = {"1", "10", "50", "100"};
+
+// The four tokens of a case; `growing` when its climb grows, so that none of
+// them may be swapped for an odd one (a tiny climb would grow for ever).
+std::vector<std::string> random_case(std::mt19937 &rng, bool &growing) {
+  growing = rng() % 10 == 0;
+  if (growing) {
+    const bool climb_grows = rng() % 2 == 0;
+    return {pick(rng, near_goals),
+            climb_grows ? pick(rng, growing_climbs) : pick(rng, plain_climbs),
+            pick(rng, slides),
+            climb_grows ? pick(rng, plain_percents) : pick(rng, growing_percents)};
+  }
+  return {pick(rng, goals), pick(rng, climbs), pick(rng, slides), pick(rng, percents)};
+}
+
+// Tokens where reading can go wrong: forms strtod takes or stops short in,
+// signs, leading zeros, NULs, control and high bytes, and lengths around the
+// quoting limit.
+std::string odd_token(std::mt19937 &rng) {
+  static const std::string odd[] = {
+      "x", "3x", "0x", ".", "+", "-", "1e", "1e+", "nan(", "nan(ab_1)", "INFINITY",
+      "infx", "\0"s, "1\0"s, "\xff", "+-1", "0x1p", "0x1.8p1", "1.5e3", "-0", "+0", "007",
+      "1e-400", "1e999", "0x0", "00.500", "5.", ".5", "1,5", "\"", "\\", "0e0", "-nan",
+      "1e0x", "0X1P-2", "4\x80", "+.5e-0", "6e", "1_000", "0x.8",
+      // edges of the exact fast reading
+      "0.0e-999", "-0e-50", "1e22", "1e23", "1e-22", "1.5e-23", "9007199254740993",
+      "9007199254740992", "123456789012345678901", "0.00000000000000000001",
+      "1234567890123456.5", "7e0001", "7e00001"};
+  switch (rng() % 4) {
+  case 0:
+    return std::string(38 + rng() % 5, rng() % 2 == 0 ? '0' : '7') +
+           (rng() % 2 == 0 ? "" : "x");
+  default:
+    return odd[rng() % std::size(odd)];
+  }
+}
+
+std::string separator(std::mt19937 &rng) {
+  static const char *const separators[] = {" ",    " ",  " ",  "\n",  "\t",
+                                           "\r\n", "\v", "\f", "  \n"};
+  return separators[rng() % std::size(separators)];
+}
+
+std::string random_input(std::mt19937 &rng) {
+  std::string input;
+  const size_t cases = 1 + rng() % 6;
+  for (size_t k = 0; k < cases; ++k) {
+    bool growing = false;
+    const std::vector<std::string> tokens = random_case(rng, growing);
+    for (size_t i = 0; i < 4; ++i) {
+      const bool odd = rng() % 40 == 0 && !growing;
+      input += (odd ? odd_token(rng) : tokens[i]) + separator(rng);
+    }
+  }
+  if (rng() % 3 == 0) {
+    input += rng() % 2 == 0 ? "0\n" : "0 x\n";
+  }
+  if (rng() % 4 == 0) {
+    input.resize(rng() % (input.size() + 1));
+  }
+  return input;
+}
+
+TEST(climbsim_stress, random_good_and_bad_inputs_match_the_reference) {
+  std::mt19937 rng(2718);
+  for (int round = 0; round < 50000; ++round) {
+    expect_same_as_reference(random_input(rng));
+    if (HasFatalFailure()) {
+      return;
+    }
+  }
+}
+
+// Long tokens at and around the reader's whole-token limit, some with a NUL
+// or a bad byte at their end, and tokens placed across the edge of the first
+// block the reader fills.
+TEST(climbsim_stress, long_tokens_and_block_edges_match_the_reference) {
+  const size_t limit = textio::reader::whole_limit;
+  const size_t block = 4 * limit;
+  std::mt19937 rng(3141);
+  const std::string bodies[] = {"0", "7", "9"};
+  const std::string ends[] = {"", "", "1", "e5", "x", "\0"s, ".5", "e-99999", "p1"};
+  for (int round = 0; round < 120; ++round) {
+    std::string input;
+    std::mt19937 cases(rng());
+    if (round % 2 == 0) {
+      const size_t filler = block - 40 + rng() % 80;
+      while (input.size() < filler) {
+        bool growing = false;
+        for (const std::string &token : random_case(cases, growing)) {
+          input += token + " ";
+        }
+      }
+      input.resize(filler);
+      input += ' ';
+    }
+    const size_t length = limit - 3 + rng() % 7 + (rng() % 4 == 0 ? block : 0);
+    std::string token = rng() % 3 == 0 ? "0x" : "";
+    token += std::string(length, pick(rng, bodies)[0]) + pick(rng, ends);
+    input += "6 " + token + " 1 10\n";
+    for (int k = 0; k < 3; ++k) {
+      bool growing = false;
+      for (const std::string &t : random_case(cases, growing)) {
+        input += t + separator(rng);
+      }
+    }
+    if (rng() % 2 == 0) {
+      input.resize(input.size() - rng() % 20);
+    }
+    expect_same_as_reference(input);
+    if (HasFatalFailure()) {
+      return;
+    }
+  }
 }
 
 } // namespace
