@@ -3,7 +3,6 @@
 #include "reference/clockangle.hpp"
 
 #include <cstdint>
-#include <cstdio>
 #include <random>
 #include <string>
 
@@ -100,22 +99,6 @@ INSTANTIATE_TEST_SUITE_P(clockangle, clockangle_table, testing::ValuesIn(cases),
 
 // ---- Random times against the arithmetic done in doubles and printed by printf ----
 
-std::string reference_line(int64_t hour, int64_t minute) {
-  double hour_angle = static_cast<double>(30 * hour) + static_cast<double>(minute) * 0.5;
-  if (hour_angle > 359) {
-    hour_angle -= 360;
-  }
-  double minute_angle = static_cast<double>(6 * minute);
-  double angle =
-      hour_angle > minute_angle ? hour_angle - minute_angle : minute_angle - hour_angle;
-  if (angle > 180) {
-    angle = 360 - angle;
-  }
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f\n", angle);
-  return text;
-}
-
 int64_t random_int(std::mt19937_64 &rng) {
   switch (rng() % 4) {
   case 0:
@@ -159,10 +142,10 @@ TEST(clockangle_random, matches_printf_of_doubles) {
     }
     input += random_text(rng, hour) + ":" + random_space(rng, true) +
              random_text(rng, minute) + random_space(rng, false);
-    expected += reference_line(hour, minute);
+    expected += reference::clockangle_detail::angle_line(hour, minute);
   }
   input += "0:00";
-  filters_test::expect_case("clockangle", {"random", input, expected});
+  filters_test::expect_run("clockangle", input, {expected});
 }
 
 // ---- Random inputs, good and bad, against the plain reference, in process ----
@@ -223,19 +206,145 @@ std::string random_times(std::mt19937_64 &rng) {
   return input;
 }
 
+::testing::AssertionResult runs_as_reference(const std::string &input) {
+  const reference::result want = reference::clockangle(input);
+  const textio::captured got = textio::run_on(clockangle::definition, input);
+  if (got.out == want.out && got.err == want.err && got.status == want.status) {
+    return ::testing::AssertionSuccess();
+  }
+  auto failure = ::testing::AssertionFailure();
+  if (input.size() <= 400) {
+    failure << "input: " << filters_test::escaped(input) << "\n";
+  }
+  std::size_t part = 0;
+  while (part < want.out.size() && part < got.out.size() &&
+         want.out[part] == got.out[part]) {
+    ++part;
+  }
+  return failure << "stdout parts at byte " << part << " of " << want.out.size() << "/"
+                 << got.out.size() << "\nerr: " << filters_test::escaped(got.err)
+                 << "\nexpected: " << filters_test::escaped(want.err)
+                 << "\nstatus: " << got.status;
+}
+
 TEST(clockangle_stress, random_good_and_bad_inputs_match_the_reference) {
   std::mt19937_64 rng(2024);
   for (int round = 0; round < 20000; ++round) {
-    std::string input = random_times(rng);
-    textio::captured got = textio::run_on(clockangle::definition, input);
-    reference::result want = reference::clockangle(input);
-    ASSERT_TRUE(got.out == want.out && got.err == want.err && got.status == want.status)
-        << "input: " << filters_test::escaped(input)
-        << "\nout: " << filters_test::escaped(got.out)
-        << "\nexpected: " << filters_test::escaped(want.out)
-        << "\nerr: " << filters_test::escaped(got.err)
-        << "\nexpected: " << filters_test::escaped(want.err)
-        << "\nstatus: " << got.status;
+    ASSERT_TRUE(runs_as_reference(random_times(rng))) << "round " << round;
+  }
+}
+
+// Well-formed times from numbers where the arithmetic turns (the hour angle
+// at 359 and 360 degrees, the fold at 180, the int limits) and where the
+// reading does (8, 9, 10 and 11 digits, leading zeros, signs, tables' edges).
+TEST(clockangle_stress, times_from_edge_values_match_the_reference) {
+  static const std::string hours[] = {
+      "0",         "1",           "6",          "11",          "12",        "13",
+      "24",        "-1",          "-12",        "+11",         "05",        "25",
+      "-24",       "127",         "128",        "99999999",    "123456789", "0000000007",
+      "+00000007", "00000000007", "2147483647", "-2147483648", "-0",        "+0"};
+  static const std::string minutes[] = {
+      "0",          "1",           "30",         "58",         "59",
+      "60",         "-1",          "00",         "+59",        "719",
+      "-59",        "120",         "-30",        "127",        "128",
+      "12345678",   "999999999",   "1000000000", "0000000059", "-00000000059",
+      "2147483647", "-2147483648", "-0",         "+000"};
+  std::mt19937_64 rng(7);
+  for (int round = 0; round < 2000; ++round) {
+    std::string input;
+    for (std::size_t times = rng() % 40; times > 0; --times) {
+      input += hours[rng() % std::size(hours)] + ":" + random_space(rng, true) +
+               minutes[rng() % std::size(minutes)] + random_space(rng, false);
+    }
+    ASSERT_TRUE(runs_as_reference(input)) << "round " << round;
+  }
+}
+
+// Short runs of the bytes a time is made of, and a few it must not hold, so
+// that the two agree on where any input fails.
+TEST(clockangle_stress, random_bytes_match_the_reference) {
+  static const char common[] = "0123456789::::    \n\n";
+  static const char rare[] = {'\t', '\r', '\v', '\f', '-', '+', 'x', '\0', '\xff', '"'};
+  std::mt19937_64 rng(8);
+  for (int round = 0; round < 5000; ++round) {
+    std::string input;
+    for (std::size_t length = rng() % 60; length > 0; --length) {
+      input += rng() % 12 == 0 ? rare[rng() % std::size(rare)]
+                               : common[rng() % (std::size(common) - 1)];
+    }
+    ASSERT_TRUE(runs_as_reference(input)) << "round " << round;
+  }
+}
+
+// ---- The reader's limits: block ends and long tokens ----
+
+constexpr std::size_t whole_limit = textio::reader::whole_limit;
+constexpr std::size_t block_size = 4 * whole_limit; // what the reader reads at a time
+
+// Exactly length bytes: white space, then plain times over the last few
+// kilobytes, so that what follows starts at length with the fast road running.
+std::string filler(std::mt19937_64 &rng, std::size_t length) {
+  std::string text(length > 4096 ? length - 4096 : 0, ' ');
+  while (text.size() + 12 < length) {
+    text += std::to_string(1 + rng() % 12) + ":" + std::to_string(10 + rng() % 50) +
+            (rng() % 3 == 0 ? " " : "\n");
+  }
+  return text + std::string(length - text.size(), ' ');
+}
+
+// The first block ends anywhere in or between the random times that follow.
+TEST(clockangle_stress, times_across_a_block_end_match_the_reference) {
+  std::mt19937_64 rng(9);
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t offset = block_size - 40 + rng() % 48;
+    ASSERT_TRUE(runs_as_reference(filler(rng, offset) + random_times(rng)))
+        << "round " << round << ", offset " << offset;
+  }
+}
+
+std::size_t long_length(std::mt19937_64 &rng) {
+  static const std::size_t lengths[] = {whole_limit - 1, whole_limit, whole_limit + 1,
+                                        block_size - 1,  block_size,  block_size + 1};
+  return rng() % 4 != 0 ? lengths[rng() % std::size(lengths)] : 41 + rng() % 300000;
+}
+
+// A number of length bytes by leading zeros, digits beyond the int range, a
+// word, or white space, placed where a time or a part of one goes.
+std::string long_part(std::mt19937_64 &rng) {
+  const std::size_t length = long_length(rng);
+  switch (rng() % 5) {
+  case 0:
+    return std::string(length - 1, '0') + std::to_string(rng() % 60);
+  case 1:
+    return "-" + std::string(length - 1, '0');
+  case 2:
+    return std::string(length, '9');
+  case 3:
+    return std::string(length, 'x');
+  default:
+    return std::string(length, rng() % 2 == 0 ? ' ' : '\n');
+  }
+}
+
+TEST(clockangle_stress, long_parts_match_the_reference) {
+  std::mt19937_64 rng(10);
+  for (int round = 0; round < 150; ++round) {
+    std::string input = rng() % 2 == 0 ? filler(rng, block_size - rng() % 64) : "";
+    switch (rng() % 4) {
+    case 0:
+      input += long_part(rng) + ":30 ";
+      break;
+    case 1:
+      input += "3:" + long_part(rng) + " ";
+      break;
+    case 2:
+      input += "3:" + std::string(rng() % 2, ' ') + long_part(rng) + "5 ";
+      break;
+    default:
+      input += long_part(rng) + " ";
+    }
+    ASSERT_TRUE(runs_as_reference(input + random_times(rng)))
+        << "round " << round << ", " << input.size() << " bytes";
   }
 }
 
