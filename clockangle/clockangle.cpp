@@ -215,13 +215,7 @@ public:
 
 private:
   static std::uint64_t space_mask(const char *p) {
-    std::uint64_t spaces = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char *part = p + 16 * i;
-      spaces |= std::uint64_t{range_mask(part, '\t', '\r') | range_mask(part, ' ', ' ')}
-                << 16 * i;
-    }
-    return spaces;
+    return textio::classify_64(p).spaces;
   }
 
   const char *base_;
