@@ -13,7 +13,6 @@
 #include <fstream>
 #include <poll.h>
 #include <pty.h>
-#include <regex>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -50,13 +49,14 @@ std::string help_text(const std::string &program) {
 
 std::string project_version() {
   static const std::string version = [] {
-    std::smatch match;
     const std::string lists = source_file("CMakeLists.txt");
-    if (!std::regex_search(lists, match,
-                           std::regex(R"(project\(\w+ VERSION ([0-9.]+))"))) {
+    const std::string key = " VERSION ";
+    const std::size_t at = lists.find(key, lists.find("project("));
+    if (at == std::string::npos) {
       throw std::runtime_error("no version in CMakeLists.txt");
     }
-    return match[1].str();
+    const std::size_t from = at + key.size();
+    return lists.substr(from, lists.find_first_not_of("0123456789.", from) - from);
   }();
   return version;
 }
