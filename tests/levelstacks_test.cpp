@@ -4,6 +4,7 @@
 #include "levelstacks/levelstacks.hpp"
 #include "reference/levelstacks.hpp"
 
+#include <cstddef>
 #include <random>
 #include <string>
 #include <vector>
@@ -113,20 +114,14 @@ INSTANTIATE_TEST_SUITE_P(levelstacks, levelstacks_bad_input, testing::ValuesIn(b
                          filters_test::case_name);
 
 TEST(levelstacks_tokens, a_long_height_spanning_blocks_is_read_whole) {
-  std::string input = "2 " + std::string(300000, '0') + "7 1 0\n";
-  filters_test::run_result result = filters_test::run_program("levelstacks", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, block(1, "3"));
-  EXPECT_EQ(result.err, "");
+  filters_test::expect_run("levelstacks", "2 " + std::string(300000, '0') + "7 1 0\n",
+                           {block(1, "3")});
 }
 
 TEST(levelstacks_tokens, a_long_bad_token_is_shortened_in_the_message) {
-  std::string input = "1 " + std::string(100000, '9') + "x\n";
-  filters_test::run_result result = filters_test::run_program("levelstacks", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err,
-            "levelstacks: not an integer \"" + std::string(40, '9') + "...\", set 1\n");
+  filters_test::expect_run(
+      "levelstacks", "1 " + std::string(100000, '9') + "x\n",
+      {"", "levelstacks: not an integer \"" + std::string(40, '9') + "...\", set 1\n"});
 }
 
 // Every stack brought down to the average one brick at a time, the slow way.
@@ -167,13 +162,49 @@ TEST(levelstacks_stress, random_sets_in_random_layouts_match_the_slow_way) {
     expected += block(set, std::to_string(moves_one_by_one(heights)));
   }
   input += "0\n";
-  filters_test::run_result result = filters_test::run_program("levelstacks", input);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out == expected) << "outputs differ";
+  filters_test::expect_run("levelstacks", input, {expected});
 }
 
 // ---- Random inputs, good and bad, against the plain reference, in process ----
+
+constexpr std::size_t whole_limit = textio::reader::whole_limit;
+constexpr std::size_t block_size = 4 * whole_limit; // what the reader reads at a time
+
+int roll(std::mt19937 &rng, int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(rng);
+}
+
+template <class T, std::size_t n>
+const T &pick(std::mt19937 &rng, const T (&items)[n]) {
+  return items[static_cast<std::size_t>(roll(rng, 0, static_cast<int>(n) - 1))];
+}
+
+std::string where_they_part(const std::string &expected, const std::string &actual) {
+  std::size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
+    ++at;
+  }
+  const std::size_t from = at > 40 ? at - 40 : 0;
+  return "part at byte " + std::to_string(at) +
+         "\nreference: " + filters_test::escaped(expected.substr(from, 120)) +
+         "\nprogram:   " + filters_test::escaped(actual.substr(from, 120));
+}
+
+::testing::AssertionResult runs_as_reference(const std::string &input) {
+  const reference::result expected = reference::levelstacks(input);
+  const textio::captured actual = textio::run_on(levelstacks::definition, input);
+  if (actual.out == expected.out && actual.err == expected.err &&
+      actual.status == expected.status) {
+    return ::testing::AssertionSuccess();
+  }
+  auto failure = ::testing::AssertionFailure();
+  if (input.size() <= 600) {
+    failure << "input: " << filters_test::escaped(input) << "\n";
+  }
+  return failure << "stdout " << where_they_part(expected.out, actual.out) << "\nstderr "
+                 << where_they_part(expected.err, actual.err) << "\nstatus "
+                 << expected.status << " / " << actual.status;
+}
 
 // Tokens where the reading can go wrong: edges of the int range, signs,
 // leading zeros, bytes that are no digits, lengths around the quoting limit
@@ -197,7 +228,7 @@ std::string random_token(std::mt19937 &rng) {
   }
   case 2:
     if (rng() % 16 == 0) {
-      std::size_t length = textio::reader::whole_limit - 2 + rng() % 4;
+      std::size_t length = whole_limit - 2 + rng() % 4;
       return std::string(length, '0') + std::to_string(rng() % 10);
     }
     return std::to_string(static_cast<int>(rng() % 7) - 2);
@@ -234,16 +265,260 @@ std::string random_input(std::mt19937 &rng) {
 TEST(levelstacks_stress, random_good_and_bad_inputs_match_the_reference) {
   std::mt19937 rng(2024);
   for (int round = 0; round < 20000; ++round) {
-    std::string input = random_input(rng);
-    textio::captured got = textio::run_on(levelstacks::definition, input);
-    reference::result want = reference::levelstacks(input);
-    ASSERT_TRUE(got.out == want.out && got.err == want.err && got.status == want.status)
-        << "input: " << filters_test::escaped(input)
-        << "\nout: " << filters_test::escaped(got.out)
-        << "\nexpected: " << filters_test::escaped(want.out)
-        << "\nerr: " << filters_test::escaped(got.err)
-        << "\nexpected: " << filters_test::escaped(want.err)
-        << "\nstatus: " << got.status;
+    ASSERT_TRUE(runs_as_reference(random_input(rng))) << "round " << round;
+  }
+}
+
+// Heights at the edges of what is read in one piece: 1 to 4 digits, 5 to 8,
+// 9 and 10, more with leading zeros, signs, and the ends of the int range.
+const std::string edge_heights[] = {
+    "0",           "1",           "7",
+    "-1",          "9",           "10",
+    "-10",         "99",          "100",
+    "999",         "1000",        "9999",
+    "-9999",       "10000",       "-10000",
+    "99999",       "12345678",    "99999999",
+    "-99999999",   "100000000",   "-100000000",
+    "999999999",   "1000000000",  "2147483647",
+    "2147483646",  "-2147483648", "-2147483647",
+    "+5",          "-0",          "0009",
+    "00000000012", "-0000000001", "000000000000000000042"};
+
+// Separators of every kind, one now and then longer than a 64-byte look.
+std::string separator(std::mt19937 &rng) {
+  static const std::string short_ones[] = {" ",    " ",  " ",  "\n", "\t",
+                                           "\r\n", "\v", "\f", "  "};
+  return roll(rng, 0, 40) == 0
+             ? std::string(static_cast<std::size_t>(roll(rng, 60, 140)), ' ')
+             : pick(rng, short_ones);
+}
+
+std::string joined(const std::vector<std::string> &tokens, std::mt19937 &rng) {
+  std::string text;
+  for (const std::string &token : tokens) {
+    text += token + separator(rng);
+  }
+  return text;
+}
+
+// Sets of a few stacks, a negative count now and then, heights from the
+// vocabulary given; the terminator or not at the end.
+std::vector<std::string> random_sets(std::mt19937 &rng, int sets, bool edges) {
+  static const std::string small[] = {"0", "1", "2", "3", "5", "8", "13"};
+  std::vector<std::string> tokens;
+  for (int set = 0; set < sets; ++set) {
+    const int count = roll(rng, 0, 9) == 0 ? -roll(rng, 1, 3) : roll(rng, 1, 12);
+    tokens.push_back(std::to_string(count));
+    for (int i = 0; i < count; ++i) {
+      tokens.push_back(edges ? pick(rng, edge_heights) : pick(rng, small));
+    }
+  }
+  if (roll(rng, 0, 1) == 0) {
+    tokens.push_back(roll(rng, 0, 3) == 0 ? "-0" : "0");
+  }
+  return tokens;
+}
+
+TEST(levelstacks_against_reference, well_formed_sets_from_small_vocabularies) {
+  std::mt19937 rng(1);
+  for (int run = 0; run < 3000; ++run) {
+    const bool edges = run % 2 == 0;
+    const int sets = roll(rng, 0, 9) == 0 ? roll(rng, 60, 200) : roll(rng, 1, 8);
+    ASSERT_TRUE(runs_as_reference(joined(random_sets(rng, sets, edges), rng)))
+        << "run " << run;
+  }
+}
+
+TEST(levelstacks_against_reference, input_cut_anywhere) {
+  std::mt19937 rng(2);
+  for (int run = 0; run < 3000; ++run) {
+    const std::string whole =
+        joined(random_sets(rng, roll(rng, 1, 4), run % 2 == 0), rng);
+    const auto cut =
+        static_cast<std::size_t>(roll(rng, 0, static_cast<int>(whole.size())));
+    ASSERT_TRUE(runs_as_reference(whole.substr(0, cut))) << "run " << run;
+  }
+}
+
+// Tokens a number may be mistaken for.
+const std::string bad_tokens[] = {"2147483648",
+                                  "-2147483649",
+                                  "99999999999",
+                                  "10000000000",
+                                  "x",
+                                  "-",
+                                  "+",
+                                  "--1",
+                                  "1-",
+                                  "-+1",
+                                  "5x",
+                                  "1e3",
+                                  "0x10",
+                                  "\0"s,
+                                  "1\0"s,
+                                  "\0"
+                                  "1"s,
+                                  "\xff",
+                                  "\x80",
+                                  "\xc3\xa9",
+                                  "a\\\"b",
+                                  "\x7f",
+                                  "\x01",
+                                  std::string(40, 'w'),
+                                  std::string(41, 'w'),
+                                  std::string(39, '0') + "x",
+                                  std::string(45, '9')};
+
+// One byte dropped into the input anywhere; \x08, \x0e, \x1f and ! border on
+// white space.
+const char bad_bytes[] = {'\0', '\xff', '\x80', '-',    '+',    'x',    '\\', '"',
+                          '0',  '9',    '\r',   '\x08', '\x0e', '\x1f', '!'};
+
+TEST(levelstacks_against_reference, bad_tokens_and_bytes_among_good_ones) {
+  std::mt19937 rng(3);
+  for (int run = 0; run < 3000; ++run) {
+    std::vector<std::string> tokens = random_sets(rng, roll(rng, 1, 5), run % 2 == 0);
+    for (int spoils = roll(rng, 0, 2); spoils > 0; --spoils) {
+      tokens[static_cast<std::size_t>(
+          roll(rng, 0, static_cast<int>(tokens.size()) - 1))] = pick(rng, bad_tokens);
+    }
+    std::string text = joined(tokens, rng);
+    if (roll(rng, 0, 2) == 0) {
+      const auto at =
+          static_cast<std::size_t>(roll(rng, 0, static_cast<int>(text.size())));
+      text.insert(at, 1, pick(rng, bad_bytes));
+    }
+    ASSERT_TRUE(runs_as_reference(text)) << "run " << run;
+  }
+}
+
+// Short random runs of the bytes that matter, digits and white space mostly.
+TEST(levelstacks_against_reference, random_bytes) {
+  static const char common[] = {'0', '1', '2', '3', '9', ' ', ' ', ' ', '\n', '-'};
+  static const char rare[] = {'\r',   '\v', '\f',   '\t',   '+',    'x',    '\0',
+                              '\xff', '"',  '\x01', '\x08', '\x0e', '\x1f', '!'};
+  std::mt19937 rng(4);
+  for (int run = 0; run < 3000; ++run) {
+    std::string input;
+    for (int length = roll(rng, 0, 300); length > 0; --length) {
+      input += roll(rng, 0, 19) == 0 ? pick(rng, rare) : pick(rng, common);
+    }
+    ASSERT_TRUE(runs_as_reference(input)) << "run " << run;
+  }
+}
+
+// Each token of a row at every offset from the start, so that every token
+// meets every position of the 64-byte looks and is cut by their ends.
+TEST(levelstacks_against_reference, tokens_at_every_offset) {
+  const std::string rows[] = {
+      "3 12345 -678901234 2147483647 2 -2147483648 99999999 ",
+      "4 1 -22 333 4444 5 55555 666666 7777777 88888888 1 0",
+      "2 000000000000000000000000000000000000000000000000000000000000000000007 -1 0 ",
+      "2 5 " + std::string(70, '7') + " 1 0",
+      "1 -x 1 2",
+      "2 1 -",
+  };
+  for (const std::string &row : rows) {
+    for (std::size_t offset = 0; offset < 140; ++offset) {
+      const std::string input = std::string(offset, offset % 3 == 0 ? '\n' : ' ') + row;
+      ASSERT_TRUE(runs_as_reference(input)) << "offset " << offset << " of " << row;
+      ASSERT_TRUE(runs_as_reference("1 " + std::string(offset, '0') + "5 " + row))
+          << "zeros " << offset << " before " << row;
+    }
+  }
+}
+
+// Megabytes of sets: the ends of the reader's blocks fall inside counts and
+// heights, where the reading ahead must hand over to the reader and back
+// without a slip.
+TEST(levelstacks_against_reference, block_ends_inside_sets) {
+  std::mt19937 rng(5);
+  for (int run = 0; run < 4; ++run) {
+    std::vector<std::string> tokens;
+    while (tokens.size() < 700000) {
+      const std::vector<std::string> more = random_sets(rng, 500, run % 2 == 0);
+      tokens.insert(tokens.end(), more.begin(),
+                    more.end() - (more.back() == "0" || more.back() == "-0"));
+    }
+    const std::string input = joined(tokens, rng);
+    ASSERT_GT(input.size(), 4 * block_size) << "run " << run;
+    ASSERT_TRUE(runs_as_reference(input)) << "run " << run;
+  }
+}
+
+// ---- Long tokens and gaps at the reader's limits ----
+
+std::size_t long_length(std::mt19937 &rng) {
+  static const std::size_t lengths[] = {whole_limit - 1, whole_limit, whole_limit + 1,
+                                        block_size - 1,  block_size,  block_size + 1};
+  return roll(rng, 0, 7) < 6 ? pick(rng, lengths)
+                             : static_cast<std::size_t>(roll(rng, 41, 300000));
+}
+
+// The token stretched to length: a number by leading zeros (after its sign), or a
+// long token of some other kind in its place.
+std::string stretched(const std::string &token, std::size_t length, std::mt19937 &rng) {
+  const bool signed_token = token[0] == '+' || token[0] == '-';
+  const std::string sign = signed_token ? token.substr(0, 1) : "";
+  const std::string digits = signed_token ? token.substr(1) : token;
+  const std::size_t zeros = length > token.size() ? length - token.size() : 0;
+  std::string padded = sign + std::string(zeros, '0') + digits;
+  switch (roll(rng, 0, 7)) {
+  case 0:
+    return std::string(length, '9');
+  case 1:
+    return std::string(length, 'z');
+  case 2:
+    padded[static_cast<std::size_t>(roll(rng, 0, static_cast<int>(padded.size()) - 1))] =
+        '\0';
+    return padded;
+  case 3:
+    return padded + "x";
+  default:
+    return padded;
+  }
+}
+
+// Sets that push what follows to a random place in the reader's blocks, then
+// sets with one token stretched or one gap widened, sometimes to end exactly
+// at a block's end.
+std::string input_with_a_long_token(std::mt19937 &rng) {
+  const int stacks = roll(rng, 0, 90000);
+  std::string text = std::to_string(stacks) + "\n";
+  for (int i = 0; i < stacks; ++i) {
+    text += "1 ";
+  }
+  const std::vector<std::string> tokens = random_sets(rng, 3, true);
+  const auto at =
+      static_cast<std::size_t>(roll(rng, 0, static_cast<int>(tokens.size()) - 1));
+  std::string before;
+  for (std::size_t i = 0; i < at; ++i) {
+    before += tokens[i] + " ";
+  }
+  std::string after;
+  for (std::size_t i = at + 1; i < tokens.size(); ++i) {
+    after += " " + tokens[i];
+  }
+  const std::size_t length = long_length(rng);
+  if (roll(rng, 0, 4) == 0) {
+    return text + before + std::string(length, roll(rng, 0, 1) == 0 ? ' ' : '\n') +
+           tokens[at] + after;
+  }
+  const std::string token = stretched(tokens[at], length, rng);
+  text += before;
+  if (roll(rng, 0, 2) == 0 && text.size() + token.size() < 2 * block_size) {
+    // the token ends at a block's end, or a few bytes before or after it
+    const std::size_t ends = 2 * block_size - static_cast<std::size_t>(roll(rng, -2, 2));
+    text += std::string(
+        ends > text.size() + token.size() ? ends - text.size() - token.size() : 0, ' ');
+  }
+  return text + token + after;
+}
+
+TEST(levelstacks_against_reference, long_tokens_and_gaps_across_blocks) {
+  std::mt19937 rng(6);
+  for (int run = 0; run < 80; ++run) {
+    ASSERT_TRUE(runs_as_reference(input_with_a_long_token(rng))) << "run " << run;
   }
 }
 
