@@ -4,6 +4,7 @@
 // whose climb no longer changes do not take 10^8 steps.
 #pragma once
 
+#include "reference/plain_text.hpp"
 #include "reference/result.hpp"
 
 #include <cmath>
@@ -19,46 +20,9 @@ namespace climbsim_detail {
 
 inline constexpr long day_bound = 100'000'000;
 
-inline bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-inline std::vector<std::string_view> words_of(std::string_view input) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < input.size()) {
-    if (is_blank(input[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t first = i;
-    while (i < input.size() && !is_blank(input[i])) {
-      ++i;
-    }
-    words.push_back(input.substr(first, i - first));
-  }
-  return words;
-}
-
-// A word as a message shows it.
-inline std::string shown(std::string_view word) {
-  const char *hex = "0123456789abcdef";
-  std::string text = "\"";
-  for (std::size_t i = 0; i < word.size() && i < 40; ++i) {
-    unsigned char c = static_cast<unsigned char>(word[i]);
-    if (c < 32 || c > 126 || c == '\\' || c == '"') {
-      text += "\\x";
-      text += hex[c / 16];
-      text += hex[c % 16];
-    } else {
-      text += static_cast<char>(c);
-    }
-  }
-  if (word.size() > 40) {
-    text += "...";
-  }
-  return text + "\"";
-}
+using plain::is_blank;
+using plain::shown;
+using plain::words_of;
 
 // strtod on a copy of the whole word; a number only if it reads all of it (a
 // NUL inside ends the copy's string early, so such a word is none).
