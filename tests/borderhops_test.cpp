@@ -3,6 +3,7 @@
 #include "borderhops/borderhops.hpp"
 #include "case_table.hpp"
 #include "reference/borderhops.hpp"
+#include "reference_check.hpp"
 
 #include <array>
 #include <cstddef>
@@ -458,31 +459,9 @@ TEST(borderhops_stress, random_sets_match_breadth_first_search) {
 constexpr std::size_t whole_limit = textio::reader::whole_limit;
 constexpr std::size_t block_size = 4 * whole_limit; // what the reader reads at a time
 
-std::string where_they_part(const std::string &expected, const std::string &actual) {
-  std::size_t at = 0;
-  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
-    ++at;
-  }
-  const std::size_t from = at > 40 ? at - 40 : 0;
-  return "part at byte " + std::to_string(at) +
-         "\nreference: " + filters_test::escaped(expected.substr(from, 120)) +
-         "\nprogram:   " + filters_test::escaped(actual.substr(from, 120));
-}
-
 ::testing::AssertionResult runs_as_reference(const std::string &input) {
-  const reference::result expected = reference::borderhops(input);
-  const textio::captured actual = textio::run_on(borderhops::definition, input);
-  if (actual.out == expected.out && actual.err == expected.err &&
-      actual.status == expected.status) {
-    return ::testing::AssertionSuccess();
-  }
-  auto failure = ::testing::AssertionFailure();
-  if (input.size() <= 400) {
-    failure << "input: " << filters_test::escaped(input) << "\n";
-  }
-  return failure << "stdout " << where_they_part(expected.out, actual.out) << "\nstderr "
-                 << where_they_part(expected.err, actual.err) << "\nstatus "
-                 << expected.status << " / " << actual.status;
+  return filters_test::same_run(input, reference::borderhops(input),
+                                textio::run_on(borderhops::definition, input));
 }
 
 TEST(borderhops_against_reference, well_formed_sets_of_few_regions) {

@@ -1,6 +1,7 @@
 #include "case_table.hpp"
 #include "clockangle/clockangle.hpp"
 #include "reference/clockangle.hpp"
+#include "reference_check.hpp"
 
 #include <cstdint>
 #include <random>
@@ -207,24 +208,8 @@ std::string random_times(std::mt19937_64 &rng) {
 }
 
 ::testing::AssertionResult runs_as_reference(const std::string &input) {
-  const reference::result want = reference::clockangle(input);
-  const textio::captured got = textio::run_on(clockangle::definition, input);
-  if (got.out == want.out && got.err == want.err && got.status == want.status) {
-    return ::testing::AssertionSuccess();
-  }
-  auto failure = ::testing::AssertionFailure();
-  if (input.size() <= 400) {
-    failure << "input: " << filters_test::escaped(input) << "\n";
-  }
-  std::size_t part = 0;
-  while (part < want.out.size() && part < got.out.size() &&
-         want.out[part] == got.out[part]) {
-    ++part;
-  }
-  return failure << "stdout parts at byte " << part << " of " << want.out.size() << "/"
-                 << got.out.size() << "\nerr: " << filters_test::escaped(got.err)
-                 << "\nexpected: " << filters_test::escaped(want.err)
-                 << "\nstatus: " << got.status;
+  return filters_test::same_run(input, reference::clockangle(input),
+                                textio::run_on(clockangle::definition, input));
 }
 
 TEST(clockangle_stress, random_good_and_bad_inputs_match_the_reference) {

@@ -3,6 +3,7 @@
 #include "case_table.hpp"
 #include "levelstacks/levelstacks.hpp"
 #include "reference/levelstacks.hpp"
+#include "reference_check.hpp"
 
 #include <cstddef>
 #include <random>
@@ -179,31 +180,9 @@ const T &pick(std::mt19937 &rng, const T (&items)[n]) {
   return items[static_cast<std::size_t>(roll(rng, 0, static_cast<int>(n) - 1))];
 }
 
-std::string where_they_part(const std::string &expected, const std::string &actual) {
-  std::size_t at = 0;
-  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
-    ++at;
-  }
-  const std::size_t from = at > 40 ? at - 40 : 0;
-  return "part at byte " + std::to_string(at) +
-         "\nreference: " + filters_test::escaped(expected.substr(from, 120)) +
-         "\nprogram:   " + filters_test::escaped(actual.substr(from, 120));
-}
-
 ::testing::AssertionResult runs_as_reference(const std::string &input) {
-  const reference::result expected = reference::levelstacks(input);
-  const textio::captured actual = textio::run_on(levelstacks::definition, input);
-  if (actual.out == expected.out && actual.err == expected.err &&
-      actual.status == expected.status) {
-    return ::testing::AssertionSuccess();
-  }
-  auto failure = ::testing::AssertionFailure();
-  if (input.size() <= 600) {
-    failure << "input: " << filters_test::escaped(input) << "\n";
-  }
-  return failure << "stdout " << where_they_part(expected.out, actual.out) << "\nstderr "
-                 << where_they_part(expected.err, actual.err) << "\nstatus "
-                 << expected.status << " / " << actual.status;
+  return filters_test::same_run(input, reference::levelstacks(input),
+                                textio::run_on(levelstacks::definition, input));
 }
 
 // Tokens where the reading can go wrong: edges of the int range, signs,

@@ -3,6 +3,7 @@
 #include "case_table.hpp"
 #include "heap_count.hpp"
 #include "reference/skewdec.hpp"
+#include "reference_check.hpp"
 #include "skewdec/skewdec.hpp"
 
 #include <algorithm>
@@ -351,43 +352,16 @@ textio::captured run_in_pieces(std::string_view input) {
   return result;
 }
 
-std::string where_they_part(const std::string &expected, const std::string &actual) {
-  std::size_t at = 0;
-  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
-    ++at;
-  }
-  const std::size_t from = at > 40 ? at - 40 : 0;
-  return "part at byte " + std::to_string(at) +
-         "\nreference: " + filters_test::escaped(expected.substr(from, 120)) +
-         "\nprogram:   " + filters_test::escaped(actual.substr(from, 120));
-}
-
-::testing::AssertionResult same_run(const std::string &input,
-                                    const reference::result &expected,
-                                    const textio::captured &actual, const char *how) {
-  if (actual.out == expected.out && actual.err == expected.err &&
-      actual.status == expected.status) {
-    return ::testing::AssertionSuccess();
-  }
-  auto failure = ::testing::AssertionFailure() << how << "\n";
-  if (input.size() <= 400) {
-    failure << "input: " << filters_test::escaped(input) << "\n";
-  }
-  return failure << "stdout " << where_they_part(expected.out, actual.out) << "\nstderr "
-                 << where_they_part(expected.err, actual.err) << "\nstatus "
-                 << expected.status << " / " << actual.status;
-}
-
 // The run on the input whole and in pieces, each against the reference.
 ::testing::AssertionResult runs_as_reference(const std::string &input,
                                              bool in_pieces = true) {
   const reference::result expected = reference::skewdec(input);
-  auto whole =
-      same_run(input, expected, textio::run_on(skewdec::definition, input), "whole");
+  auto whole = filters_test::same_run(
+      input, expected, textio::run_on(skewdec::definition, input), "whole");
   if (!whole || !in_pieces) {
     return whole;
   }
-  return same_run(input, expected, run_in_pieces(input), "in pieces");
+  return filters_test::same_run(input, expected, run_in_pieces(input), "in pieces");
 }
 
 std::string gap(std::mt19937 &rng) {

@@ -4,6 +4,7 @@
 #include "case_table.hpp"
 #include "heap_count.hpp"
 #include "reference/wordlcs.hpp"
+#include "reference_check.hpp"
 #include "textio/input.hpp"
 #include "wordlcs/wordlcs.hpp"
 
@@ -342,31 +343,9 @@ const T &pick(std::mt19937 &rng, const T (&items)[N]) {
   return items[static_cast<std::size_t>(roll(rng, 0, static_cast<int>(N) - 1))];
 }
 
-std::string where_they_part(const std::string &expected, const std::string &actual) {
-  std::size_t at = 0;
-  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
-    ++at;
-  }
-  const std::size_t from = at > 40 ? at - 40 : 0;
-  return "part at byte " + std::to_string(at) +
-         "\nreference: " + filters_test::escaped(expected.substr(from, 120)) +
-         "\nprogram:   " + filters_test::escaped(actual.substr(from, 120));
-}
-
 ::testing::AssertionResult runs_as_reference(const std::string &input) {
-  const reference::result expected = reference::wordlcs(input);
-  const textio::captured actual = textio::run_on(wordlcs::definition, input);
-  if (actual.out == expected.out && actual.err == expected.err &&
-      actual.status == expected.status) {
-    return ::testing::AssertionSuccess();
-  }
-  auto failure = ::testing::AssertionFailure();
-  if (input.size() <= 400) {
-    failure << "input: " << filters_test::escaped(input) << "\n";
-  }
-  return failure << "stdout " << where_they_part(expected.out, actual.out) << "\nstderr "
-                 << where_they_part(expected.err, actual.err) << "\nstatus "
-                 << expected.status << " / " << actual.status;
+  return filters_test::same_run(input, reference::wordlcs(input),
+                                textio::run_on(wordlcs::definition, input));
 }
 
 using word_list = std::vector<std::string>;

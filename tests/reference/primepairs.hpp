@@ -6,6 +6,7 @@
 // gives on any bytes, short of running out of memory or a failed read or write.
 #pragma once
 
+#include "reference/plain_text.hpp"
 #include "reference/result.hpp"
 
 #include <cstdint>
@@ -45,24 +46,8 @@ inline std::vector<std::string_view> tokens_of(std::string_view input) {
   }
 }
 
-// A token in a message: quoted, its first 40 bytes, "..." inside the quotes
-// when there were more; anything but plain printable ASCII, and \ and ", as \xHH.
-inline std::string quoted(std::string_view token) {
-  std::string text = "\"";
-  for (std::size_t i = 0; i < token.size() && i < 40; ++i) {
-    const auto c = static_cast<unsigned char>(token[i]);
-    if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"') {
-      text += static_cast<char>(c);
-    } else {
-      char code[5];
-      std::snprintf(code, sizeof code, "\\x%02x", c);
-      text += code;
-    }
-  }
-  if (token.size() > 40) {
-    text += "...";
-  }
-  return text + "\"";
+inline std::string quoted(std::string_view text) {
+  return plain::shown(text);
 }
 
 // A token as a number: one optional sign, then at least one digit and nothing

@@ -3,6 +3,7 @@
 // groups counted by looking at each byte and the one before it.
 #pragma once
 
+#include "reference/plain_text.hpp"
 #include "reference/result.hpp"
 
 #include <cstddef>
@@ -74,24 +75,8 @@ inline char verdict(const std::vector<std::string_view> &phrases) {
   return 'Y';
 }
 
-// A line as a message shows it.
-inline std::string shown(std::string_view line) {
-  const char *hex = "0123456789abcdef";
-  std::string text = "\"";
-  for (std::size_t i = 0; i < line.size() && i < 40; ++i) {
-    unsigned char c = static_cast<unsigned char>(line[i]);
-    if (c < 32 || c > 126 || c == '\\' || c == '"') {
-      text += "\\x";
-      text += hex[c / 16];
-      text += hex[c % 16];
-    } else {
-      text += static_cast<char>(c);
-    }
-  }
-  if (line.size() > 40) {
-    text += "...";
-  }
-  return text + "\"";
+inline std::string shown(std::string_view text) {
+  return plain::shown(text);
 }
 
 inline std::string lacking_message(std::string_view line, int slashes,
