@@ -167,4 +167,41 @@ inline byte_classes classify_64(const char *p) {
   return c;
 }
 
+// Where tokens start and end from a place that is not inside a token, in turn:
+// a token's first byte, the byte after its last, the next token's first byte
+// and so on, found 64 bytes at a time so short tokens cost no branch each. At
+// or past `end` there is none: next() returns `end`. The 64 bytes of padding
+// after `end` must be readable.
+class token_edges {
+public:
+  token_edges(const char *from, const char *end) : block_(from), end_(end) {
+    mark_edges(1);
+  }
+
+  const char *next() {
+    while (edges_ == 0) {
+      if (end_ - block_ <= 64) {
+        return end_;
+      }
+      block_ += 64;
+      mark_edges(last_is_space_);
+    }
+    const char *edge = block_ + std::countr_zero(edges_);
+    edges_ &= edges_ - 1;
+    return edge;
+  }
+
+private:
+  void mark_edges(std::uint64_t space_before) {
+    const std::uint64_t spaces = classify_64(block_).spaces;
+    edges_ = spaces ^ (spaces << 1 | space_before);
+    last_is_space_ = spaces >> 63;
+  }
+
+  const char *block_;
+  const char *end_;
+  std::uint64_t edges_ = 0;
+  std::uint64_t last_is_space_ = 0;
+};
+
 } // namespace textio
