@@ -15,6 +15,11 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "fuzzing and coverage builds need clang++ (presets fuzz, coverage)")
 endif()
 
+# Tokens past 64 bytes come in pieces and the reader's buffer holds 256: short
+# inputs then reach every block and piece edge that 64 KiB tokens reach in a
+# release build. Every file, harness and reference alike, sees the one value.
+target_compile_definitions(textio INTERFACE TEXTIO_WHOLE_LIMIT=64)
+
 # The target's source, made from fuzz/<kind>.cpp.in for one program.
 function(fuzz_source program kind out_var)
   set(PROGRAM ${program})

@@ -1,7 +1,7 @@
 // Under AddressSanitizer every block above 128 KiB is a fresh mmap whose pages
-// all fault in on first touch. The reader's 256 KiB buffer is taken and
-// dropped once a run, so that alone was most of a run's time, and with many
-// fuzzers at once the kernel's page handling made it worse. Large array
+// all fault in on first touch. A program's large work arrays are taken and
+// dropped once a run, so that alone could be most of a run's time, and with
+// many fuzzers at once the kernel's page handling made it worse. Large array
 // blocks are therefore kept for the next request of the same size: poisoned
 // while unused, so a use after delete still reports, and filled with ASan's
 // malloc byte when handed out again, so no run sees what the last one left.

@@ -1,8 +1,6 @@
-// skewdec as a function of its streams.
 #pragma once
-
 #include "textio/program.hpp"
 
 namespace skewdec {
-extern const textio::program definition;
+extern const textio::program definition; // the program as a function of its streams
 }

@@ -159,48 +159,6 @@ TEST(textio_bytes, classify_64_marks_each_byte_by_its_class) {
   }
 }
 
-// ---- lines ----
-
-struct line_case {
-  std::string name;
-  std::string input;
-  std::vector<std::string> lines;
-};
-
-std::vector<std::string> all_lines(textio::source from) {
-  textio::reader in(from);
-  std::vector<std::string> lines;
-  std::string line;
-  std::string_view piece;
-  for (bool ends = false; in.next_line_piece(piece, ends);) {
-    line.append(piece);
-    if (ends) {
-      lines.push_back(line);
-      line.clear();
-    }
-  }
-  return lines;
-}
-
-TEST(textio_lines, cut_at_newlines_only) {
-  const std::string long_line(3 * textio::reader::whole_limit, 'l');
-  const std::vector<line_case> rows = {
-      {"empty", "", {}},
-      {"one_newline", "\n", {""}},
-      {"last_line_without_newline", "a\nb", {"a", "b"}},
-      {"carriage_return_and_blanks_stay", " a\r\n\t\n", {" a\r", "\t"}},
-      {"nul_is_a_byte", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
-      {"line_longer_than_the_buffer", long_line + "\nz\n", {long_line, "z"}},
-      {"long_last_line", "y\n" + long_line, {"y", long_line}},
-  };
-  for (const line_case &row : rows) {
-    for (std::size_t step : {1, 5, 70000}) {
-      EXPECT_EQ(all_lines(trickling(row.input, step)), row.lines)
-          << row.name << ", step " << step;
-    }
-  }
-}
-
 // ---- numbers ----
 
 struct number_case {

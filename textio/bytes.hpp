@@ -58,49 +58,16 @@ inline void store_le64(char *p, std::uint64_t word) {
   std::memcpy(p, &word, 8);
 }
 
-// High bit set in each byte of word that is white space (SWAR: each byte is
-// compared with the six white-space bytes at once; no carry crosses bytes, as
-// every byte is first cut to 7 bits).
-inline std::uint64_t space_marks(std::uint64_t word) {
-  constexpr std::uint64_t ones = 0x0101010101010101;
-  constexpr std::uint64_t highs = 0x8080808080808080;
-  const std::uint64_t low7 = word & ~highs;
-  const auto equals = [&](unsigned char c) {
-    const std::uint64_t x = low7 ^ (ones * c);
-    return ~((x + ~highs) | x); // high bit where the byte is 0
-  };
-  const std::uint64_t range = low7 + ones * (0x80 - '\t');     // high bit from '\t' up
-  const std::uint64_t above = low7 + ones * (0x80 - '\r' - 1); // high bit past '\r'
-  const std::uint64_t tab_to_cr = range & ~above;
-  return (equals(' ') | tab_to_cr) & ~word & highs;
-}
-
-// High bit set in each byte of word that is white space or NUL.
-inline std::uint64_t space_or_nul_marks(std::uint64_t word) {
-  constexpr std::uint64_t highs = 0x8080808080808080;
-  const std::uint64_t low7 = word & ~highs;
-  const std::uint64_t nul = ~((low7 + ~highs) | word) & highs;
-  return space_marks(word) | nul;
-}
-
-#if defined(__SSE2__)
-// Bit i set where p[i] is at most ' ', for the 16 bytes from p: every white
-// space byte and NUL are, and so are the other control bytes, which a token
-// seldom holds.
-inline unsigned at_most_blank_mask16(const char *p) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes);
-  return static_cast<unsigned>(_mm_movemask_epi8(low));
-}
-#endif
-
-// The first byte from p on that is white space or NUL. The caller guarantees
-// such a byte (a NUL sentinel) with 16 readable bytes from every position
-// before it.
+// The first byte from p on that is white space or NUL; the caller guarantees
+// one (a NUL sentinel), with 16 readable bytes from every position before it.
 inline const char *find_space_or_nul(const char *p) {
 #if defined(__SSE2__)
   for (;; p += 16) {
-    for (unsigned marks = at_most_blank_mask16(p); marks != 0; marks &= marks - 1) {
+    // Bytes at most ' ' are the candidates: white space, NUL and rarer controls.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    auto marks = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes)));
+    for (; marks != 0; marks &= marks - 1) {
       const char *candidate = p + std::countr_zero(marks);
       if (is_space(*candidate) || *candidate == '\0') {
         return candidate;
@@ -108,12 +75,10 @@ inline const char *find_space_or_nul(const char *p) {
     }
   }
 #else
-  for (;; p += 8) {
-    const std::uint64_t marks = space_or_nul_marks(load_le64(p));
-    if (marks != 0) {
-      return p + std::countr_zero(marks) / 8;
-    }
+  while (!is_space(*p) && *p != '\0') {
+    ++p;
   }
+  return p;
 #endif
 }
 

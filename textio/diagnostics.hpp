@@ -17,11 +17,9 @@ namespace textio {
 // At most this many bytes of a token are shown in a message.
 inline constexpr std::size_t quote_limit = 40;
 
-// A token as a message shows it: in double quotes, at most quote_limit bytes,
-// then "..." inside the quotes when it is longer (or when cut, the caller
-// knowing that more followed). Control bytes, bytes from 0x7f up, the
-// backslash and the quote mark are written as \xHH, so every message reads
-// back to one token.
+// A token as a message shows it: quoted, at most quote_limit bytes, "..."
+// inside the quotes when longer or cut; control and high bytes, the backslash
+// and the quote mark as \xHH, so every message reads back to one token.
 inline std::string quote(std::string_view token, bool cut = false, char mark = '"') {
   static constexpr char hex[] = "0123456789abcdef";
   std::string text(1, mark);
@@ -42,16 +40,14 @@ inline std::string quote(std::string_view token, bool cut = false, char mark = '
   return text + mark;
 }
 
-// A token just read from in, as a message shows it: a token handed out in
-// pieces by the head the reader kept of it.
+// A token just read from in; one in pieces by the head the reader kept.
 inline std::string quote(const reader &in, const token &t) {
   return t.whole ? quote(t.text) : quote(in.long_head(), true);
 }
 
-// Writes the program's one-line messages; each first flushes the answers
-// before it, so that with both streams on one terminal or file they stay in
-// order. Faults the program goes on from are told at most report_limit times
-// a run; the rest are counted, by kind, in a last line each.
+// The program's one-line messages, each after the answers before it. Faults
+// the program goes on from are told report_limit times a run, then counted by
+// kind in a last line each.
 class diagnostics {
 public:
   static constexpr std::uint64_t report_limit = 100;
@@ -59,8 +55,7 @@ public:
   diagnostics(std::string_view program, sink to, writer &answers)
       : program_(program), to_(to), answers_(answers) {}
 
-  // For a fault the program answers and goes on from; kind names such faults
-  // in the plural for the count at the end ("lines with fewer than two ...").
+  // A fault the program goes on from; kind names such faults in the plural.
   void report(const std::string &what, const std::string &where, std::string_view kind) {
     if (reported_ < report_limit) {
       ++reported_;
@@ -76,8 +71,7 @@ public:
     throw bad_input(what, where);
   }
 
-  // Writes "<program>: <message>" as it stands; a failed write to standard
-  // error has nowhere left to be told, so it is not.
+  // A failed write to standard error has nowhere left to be told.
   void write_line(const std::string &message) const {
     (void)to_.write_all(std::string(program_) + ": " + message + "\n");
   }
@@ -87,10 +81,6 @@ public:
     for (const auto &[kind, count] : unreported_) {
       write_line(std::to_string(count) + " more " + kind);
     }
-  }
-
-  std::string_view program() const {
-    return program_;
   }
 
 private:

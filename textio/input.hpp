@@ -1,7 +1,5 @@
-// Input: standard input or a memory span, read in large blocks into one
-// buffer that always ends in a NUL sentinel and zero padding, so a scan stops
-// at the sentinel without a bounds check and an 8- or 16-byte load at any
-// position up to the end stays inside the buffer.
+// Input read in large blocks into one buffer that ends in a NUL sentinel and
+// zero padding: scans need no bounds checks, and wide loads stay inside.
 #pragma once
 
 #include "textio/bytes.hpp"
@@ -14,6 +12,10 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+
+#ifndef TEXTIO_WHOLE_LIMIT
+#define TEXTIO_WHOLE_LIMIT 65536
+#endif
 
 namespace textio {
 
@@ -69,26 +71,24 @@ struct token {
   bool whole = true;
 };
 
-// Hands out white-space-separated tokens and line pieces as views into its
-// buffer, valid until the next read. NUL is an ordinary token byte.
+// Hands out white-space-separated tokens as views into its buffer, valid
+// until the next read. NUL is an ordinary token byte.
 class reader {
 public:
-  // Tokens and lines up to this length come whole; longer ones may come in
-  // pieces.
-  static constexpr std::size_t whole_limit = std::size_t{1} << 16;
+  // Tokens up to this length come whole; longer ones may come in pieces. Fuzz
+  // builds make it small, so that short inputs reach every block and piece edge.
+  static constexpr std::size_t whole_limit = TEXTIO_WHOLE_LIMIT;
+  static_assert(whole_limit >= 64, "a message quotes the head of a token in pieces");
   // Readable bytes after end(), all NUL: room for wide loads and stores.
   static constexpr std::size_t padding = 64;
 
-  explicit reader(source from)
-      : from_(from), buffer_(new char[capacity + padding + 1]) {
+  explicit reader(source from) : from_(from), buffer_(new char[capacity + padding + 1]) {
     // Only the bytes past the end are ever read before being written.
     std::memset(buffer_.get(), 0, padding + 1);
   }
 
-  // ---- the cursor, for a program's own fast path ----
-
-  // The unread bytes are [cursor(), end()); *end() is NUL, and padding bytes
-  // after it may be loaded. Both are invalidated by refill() and by any read.
+  // The unread bytes, [cursor(), end()), for a program's own fast path;
+  // *end() is NUL. Both are invalidated by refill() and by any read.
   const char *cursor() const {
     return buffer_.get() + pos_;
   }
@@ -98,9 +98,8 @@ public:
   void advance_to(const char *p) {
     pos_ = static_cast<std::size_t>(p - buffer_.get());
   }
-  // Keeps the unread bytes, moved to the front, and reads more after them;
-  // false when nothing more came (the end of input). Keep less than
-  // whole_limit unread bytes, or no room may be left to read into.
+  // Moves the unread bytes to the front and reads more after them; false at
+  // the end of input. Keep less than whole_limit unread, or there is no room.
   bool refill() {
     keep_unread();
     if (at_eof_ || end_ == capacity) {
@@ -124,8 +123,6 @@ public:
   void skip_byte() {
     ++pos_;
   }
-
-  // ---- tokens ----
 
   // Moves past white space; false at the end of input.
   bool skip_space() {
@@ -176,8 +173,8 @@ public:
     return !piece.empty();
   }
 
-  // The rest of a token handed out in pieces, appended to into while into
-  // stays within limit bytes; false when some of it had to be skipped.
+  // Appends the rest of a token in pieces while into stays within limit;
+  // false when some of it had to be skipped.
   bool append_rest(std::string &into, std::size_t limit = std::string::npos) {
     bool whole = true;
     for (std::string_view piece; more(piece);) {
@@ -188,8 +185,7 @@ public:
     return whole;
   }
 
-  // How many bytes the rest of a token handed out in pieces has, skipping them;
-  // last holds its final byte.
+  // Skips the rest of a token in pieces: its length, and its final byte.
   std::size_t skip_rest(char &last) {
     std::size_t length = 0;
     for (std::string_view piece; more(piece);) {
@@ -199,41 +195,9 @@ public:
     return length;
   }
 
-  // The first bytes of the last token handed out in pieces, kept for a message
-  // after its pieces are gone.
+  // The first bytes of the last token in pieces, kept for a message.
   std::string_view long_head() const {
     return long_head_;
-  }
-
-  // ---- lines ----
-
-  // The next piece of a line: the whole line, its newline dropped, when it has
-  // at most whole_limit bytes, else pieces of it, the last one with ends_line.
-  // False at the end of input, where no line has begun. A last line without a
-  // newline is a line.
-  bool next_line_piece(std::string_view &piece, bool &ends_line) {
-    finish_long_token();
-    std::size_t scanned = pos_;
-    for (;;) {
-      const void *newline = std::memchr(buffer_.get() + scanned, '\n', end_ - scanned);
-      if (newline != nullptr) {
-        std::size_t at =
-            static_cast<std::size_t>(static_cast<const char *>(newline) - buffer_.get());
-        return hand_out_line_piece(piece, ends_line, at, true);
-      }
-      std::size_t held = end_ - pos_;
-      if (held >= whole_limit) {
-        return hand_out_line_piece(piece, ends_line, end_, false);
-      }
-      bool line_begun = held > 0 || in_line_;
-      if (!refill()) {
-        if (!line_begun) {
-          return false;
-        }
-        return hand_out_line_piece(piece, ends_line, end_, true);
-      }
-      scanned = held;
-    }
   }
 
 private:
@@ -288,23 +252,13 @@ private:
     }
   }
 
-  bool hand_out_line_piece(std::string_view &piece, bool &ends_line, std::size_t at,
-                           bool line_ends) {
-    piece = std::string_view(buffer_.get() + pos_, at - pos_);
-    ends_line = line_ends;
-    in_line_ = !line_ends;
-    pos_ = at < end_ ? at + 1 : at;
-    return true;
-  }
-
   source from_;
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0; // buffer_[end_] is always NUL
   bool in_long_token_ = false;
   std::string long_head_;
-  bool in_line_ = false; // a line piece without its end has been handed out
-  bool at_eof_ = false;  // a terminal may give more after an end; it is not asked
+  bool at_eof_ = false; // a terminal may give more after an end; it is not asked
 };
 
 } // namespace textio

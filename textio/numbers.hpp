@@ -101,33 +101,6 @@ private:
 // A whole token as an integer of type T.
 template <class T>
 parsed parse_integer(std::string_view token, T &value) {
-  // Up to 18 digits cannot pass 2^64, so the common token needs no overflow
-  // test per digit.
-  bool negative = !token.empty() && token[0] == '-';
-  std::size_t first = (negative || (!token.empty() && token[0] == '+')) ? 1 : 0;
-  if (token.size() > first && token.size() - first <= 18) {
-    std::uint64_t magnitude = 0;
-    for (std::size_t i = first; i < token.size(); ++i) {
-      unsigned digit = static_cast<unsigned char>(token[i]) - unsigned{'0'};
-      if (digit > 9) {
-        return parsed::not_a_number;
-      }
-      magnitude = magnitude * 10 + digit;
-    }
-    using limits = std::numeric_limits<T>;
-    std::uint64_t limit = static_cast<std::uint64_t>(limits::max());
-    if (std::is_signed_v<T> && negative) {
-      ++limit;
-    }
-    if (magnitude > limit) {
-      return parsed::out_of_range;
-    }
-    if (std::is_unsigned_v<T> && negative && magnitude != 0) {
-      return parsed::negative;
-    }
-    value = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
-    return parsed::ok;
-  }
   integer_scanner<T> scanner;
   scanner.feed(token);
   return scanner.result(value);

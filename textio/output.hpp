@@ -37,8 +37,7 @@ public:
     return s;
   }
 
-  // Writes all of bytes; the error number of a failed write (EIO for one
-  // that wrote nothing), else 0.
+  // The error number of a failed write (EIO for one that wrote nothing), else 0.
   int write_all(std::string_view bytes) const {
     if (memory_ != nullptr) {
       memory_->append(bytes);
@@ -67,12 +66,9 @@ private:
   std::string *memory_ = nullptr;
 };
 
-// ---- integer formatting, 8 digits at a time ----
-
-// The eight decimal digits of value < 10^8, leading zeros included, one per
-// byte with the first in the lowest byte. The number is split into halves,
-// pairs, then single digits, each split made in all lanes at once:
-// x * 10486 >> 20 is x / 100 for x < 10^4, and x * 103 >> 10 is x / 10 for x < 100.
+// The eight digits of value < 10^8 (leading zeros too), the first in the lowest
+// byte: halves, pairs, then digits, each split in all lanes at once, as
+// x * 10486 >> 20 is x / 100 for x < 10^4 and x * 103 >> 10 is x / 10 for x < 100.
 inline std::uint64_t eight_digit_bytes(std::uint64_t value) {
   std::uint64_t x = value / 10000 | (value % 10000) << 32;
   const std::uint64_t hundreds = (x * 10486 >> 20) & 0x0000007f0000007f;
@@ -83,8 +79,8 @@ inline std::uint64_t eight_digit_bytes(std::uint64_t value) {
 
 inline constexpr std::uint64_t ascii_zeros = 0x3030303030303030;
 
-// Number of decimal digits of value (1 for 0): bits * 1233 / 4096 is
-// log10(2^bits) rounded down, which leaves one power of ten to compare with.
+// Decimal digits of value (1 for 0): bits * 1233 >> 12 is log10(2^bits)
+// rounded down, which leaves one power of ten to compare with.
 inline unsigned digit_count(std::uint64_t value) {
   static constexpr auto powers_of_ten = [] {
     std::array<std::uint64_t, 20> powers{1};
@@ -99,8 +95,7 @@ inline unsigned digit_count(std::uint64_t value) {
   return estimate + (nonzero >= powers_of_ten[estimate]);
 }
 
-// Writes value in decimal at at and returns the end; it may store up to 8
-// bytes past the end, which the buffer keeps room for.
+// Writes value at `at` and returns the end; stores may reach 8 bytes past it.
 inline char *format_unsigned(char *at, std::uint64_t value) {
   if (value >= 100000000) {
     at = format_unsigned(at, value / 100000000);
@@ -121,8 +116,8 @@ inline char *format_signed(char *at, std::int64_t value) {
   return format_unsigned(at, magnitude);
 }
 
-// Collects the answers and writes them in large blocks. On a terminal each
-// case's answer is written when the case is done, so a person sees it at once.
+// Collects the answers and writes them in large blocks; on a terminal, each
+// case's answer as soon as the case is done.
 class writer {
 public:
   static constexpr std::size_t capacity = std::size_t{1} << 16;
@@ -132,8 +127,8 @@ public:
   explicit writer(sink to)
       : to_(to), buffer_(new char[capacity + slack]), interactive_(to.is_terminal()) {}
 
-  // A span of at least size bytes (size <= capacity) to write into directly,
-  // then hand its end to commit(). Stores may reach slack bytes past it.
+  // Room for size <= capacity bytes (and slack more) to write into; then
+  // commit() its end.
   char *reserve(std::size_t size) {
     if (used_ + size > capacity) {
       flush();
@@ -182,8 +177,8 @@ public:
     }
   }
 
-  // Writes what the buffer holds; a failed write stops the run with status 1
-  // (what could not be written is dropped, so the stop does not retry it).
+  // A failed write stops the run with status 1; what it held is dropped, so
+  // the stop does not retry it.
   void flush() {
     std::size_t held = used_;
     used_ = 0;

@@ -1,8 +1,6 @@
-// treepost as a function of its streams.
 #pragma once
-
 #include "textio/program.hpp"
 
 namespace treepost {
-extern const textio::program definition;
+extern const textio::program definition; // the program as a function of its streams
 }
