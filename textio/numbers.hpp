@@ -115,17 +115,20 @@ inline std::uint64_t eight_digits_value(std::uint64_t digits) {
   return (digits * 10000 + (digits >> 32)) & 0xffffffff;
 }
 
+// High bit of each byte of digits (bytes minus '0') above 9; carries only run
+// upward from such a byte, so the lowest mark is exact.
+inline std::uint64_t above_nine(std::uint64_t digits) {
+  return ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
+}
+
 // The first count (1 to 8) bytes at p as decimal digits, read as one word;
 // false when one of them is not a digit. The reader's padding makes the
 // 8-byte load safe anywhere in its buffer.
 inline bool short_digits_value(const char *p, std::size_t count, std::uint64_t &value) {
   const std::uint64_t digits = load_le64(p) ^ 0x3030303030303030;
-  // High bit of each byte above 9; carries only run upward from such a byte.
-  const std::uint64_t above_nine =
-      ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
   const std::uint64_t kept =
       count == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
-  if ((above_nine & kept) != 0) {
+  if ((above_nine(digits) & kept) != 0) {
     return false;
   }
   value = eight_digits_value(digits << (64 - 8 * count));
@@ -137,9 +140,7 @@ inline bool short_digits_value(const char *p, std::size_t count, std::uint64_t &
 // nothing (a sign, more digits, any other byte, the end of the bytes held).
 inline bool take_short_digits(const char *&p, std::uint64_t &value) {
   const std::uint64_t digits = load_le64(p) ^ 0x3030303030303030;
-  const std::uint64_t above_nine =
-      ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
-  const unsigned count = static_cast<unsigned>(std::countr_zero(above_nine)) / 8;
+  const unsigned count = static_cast<unsigned>(std::countr_zero(above_nine(digits))) / 8;
   if (count == 0 || !is_space(p[count])) {
     return false;
   }

@@ -1,7 +1,6 @@
-// A program is a function from an input and an output to an exit status: its
-// filter reads cases through a context and writes answers through it, and
-// run() turns every early stop into the answers so far, one line on standard
-// error and a status. Nothing below it exits the process.
+// A program is a function from an input and an output to an exit status: run()
+// turns every early stop into the answers so far, one line on standard error
+// and a status. Nothing below it exits the process.
 #pragma once
 
 #include "textio/diagnostics.hpp"
@@ -18,8 +17,7 @@
 
 namespace textio {
 
-// What a filter works with: its input, its output, its messages, and the case
-// it has reached, named in the message when memory runs out.
+// What a filter works with; case_number is named when memory runs out.
 struct context {
   context(std::string_view program, source in_from, sink out_to, sink err_to)
       : in(in_from), out(out_to), diag(program, err_to, out) {}
@@ -46,8 +44,7 @@ struct program {
 
 namespace detail {
 
-// Writes the answers still held, then the message that ends the run, then
-// the counts of faults left untold.
+// The answers still held, the message that ends the run, the untold counts.
 inline int finish(context &io, run_stop stop) {
   try {
     io.out.flush();
@@ -57,10 +54,6 @@ inline int finish(context &io, run_stop stop) {
   io.diag.write_line(stop.message);
   io.diag.write_unreported_counts();
   return stop.status;
-}
-
-inline std::string memory_place(const program &p, std::uint64_t case_number) {
-  return "out of memory, " + std::string(p.case_noun) + " " + std::to_string(case_number);
 }
 
 } // namespace detail
@@ -81,7 +74,9 @@ inline int run(const program &p, const streams &s) {
       (void)s.err.write_all(std::string(p.name) + ": out of memory, start-up\n");
       return 1;
     }
-    return detail::finish(*io, {detail::memory_place(p, io->case_number), 1});
+    const std::string where =
+        std::string(p.case_noun) + " " + std::to_string(io->case_number);
+    return detail::finish(*io, {"out of memory, " + where, 1});
   }
 }
 

@@ -1,6 +1,6 @@
-// The ways a run ends early. Each is thrown where the fault is met and caught
-// once, where the run began: there the answers so far are written, then the
-// one line that says why, then the status is returned.
+// The ways a run ends early: thrown where the fault is met, caught once where
+// the run began, which writes the answers so far, the line that says why, and
+// returns the status.
 #pragma once
 
 #include <cstring>
