@@ -1,6 +1,5 @@
-// borderhops: reads test sets, each 19 border lists of a 20-region map and a list of
-// region pairs; prints a "Test Set #N" block per set with the fewest border crossings
-// between each pair, every block ended by a blank line.
+// borderhops: test sets of 19 border lists of a 20-region map and region pairs; prints
+// the fewest border crossings between each pair, a "Test Set #N" block per set.
 
 #include "borderhops/borderhops.hpp"
 
@@ -9,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,60 +20,13 @@ constexpr int table_size = 21; // regions 1 to 20, and 21: the spare row, a regi
 constexpr int listed_regions = 19;
 constexpr int no_route = 25;
 
-// ---- Where a read stood, for messages ----
-
-enum class set_part { list_count, list_entry, query_count, query };
-
-struct read_place {
-  std::uint64_t set_number;
-  set_part part;
-  int region = 0;         // whose border list
-  std::int64_t index = 0; // entry of the list, or query, counted from 1
-
-  std::string text() const {
-    const std::string set = "test set " + std::to_string(set_number) + ", ";
-    switch (part) {
-    case set_part::list_count:
-      return set + "count of the border list of region " + std::to_string(region);
-    case set_part::list_entry:
-      return set + "border list of region " + std::to_string(region) + ", entry " +
-             std::to_string(index);
-    case set_part::query_count:
-      return set + "query count";
-    case set_part::query:
-      return set + "query " + std::to_string(index);
-    }
-    return set;
-  }
-};
-
-[[noreturn]] void stop_at_end_of_input(textio::context &io, const read_place &place) {
-  io.diag.stop("input ended inside a test set", place.text());
+// Where a read stood, for messages: part names it within the set.
+std::string place(const textio::context &io, const std::string &part) {
+  return "test set " + std::to_string(io.case_number) + ", " + part;
 }
 
-// ---- Numbers: plain ones in place, anything else through the reader ----
-
-// Nearly every token is a few plain digits followed by white space in the bytes held.
-// Skips white space, then takes such a number and the byte after it; false, with
-// only the white space taken, for anything else, the end of the bytes held included,
-// as the token may go on in the next block.
-[[gnu::always_inline]] inline bool take_plain(const char *&p, unsigned &value) {
-  while (textio::is_space(*p)) {
-    ++p;
-  }
-  std::uint64_t digits = 0;
-  if (!textio::take_short_digits(p, digits)) {
-    return false;
-  }
-  value = static_cast<unsigned>(digits); // at most 8 digits
-  return true;
-}
-
-// The number lists and queries nearly always hold: white space skipped, then one or
-// two digits and a white space byte, all taken. False, with only the white space
-// taken, for anything else, as take_plain. The next token's place hangs on the
-// length alone, found from one byte, so that reading token after token waits on
-// little more than one load each.
+// Skips white space, then takes one or two digits and the white space after them, or
+// only the white space. The next token's place hangs on one byte: little to wait on.
 [[gnu::always_inline]] inline bool take_short(const char *&p, unsigned &value) {
   while (textio::is_space(*p)) {
     ++p;
@@ -94,93 +47,52 @@ bool is_region(unsigned number) {
   return number - 1 < unsigned{table_size};
 }
 
-// Any token, read whole or in pieces; a token that is no int stops the run.
-bool read_token_as_int(textio::context &io, const read_place &place, int &out) {
+// The next token as an int; the end of input or a token that is none stops the run.
+int read_int(textio::context &io, const std::string &part) {
   textio::token t;
   if (!io.in.next(t)) {
-    return false;
+    io.diag.stop("input ended inside a test set", place(io, part));
   }
-  switch (textio::integer_value(io.in, t, out)) {
-  case textio::parsed::ok:
-    return true;
-  case textio::parsed::out_of_range:
-    io.diag.stop("integer out of range " + textio::quote(io.in, t), place.text());
-  default:
-    io.diag.stop("not an integer " + textio::quote(io.in, t), place.text());
-  }
-}
-
-// A read inside a test set: the end of input is a fault here too.
-int read_number_in_set(textio::context &io, const read_place &place) {
   int value = 0;
-  if (!read_token_as_int(io, place, value)) {
-    stop_at_end_of_input(io, place);
+  const textio::parsed result = textio::integer_value(io.in, t, value);
+  if (result != textio::parsed::ok) {
+    const char *what = result == textio::parsed::out_of_range ? "integer out of range "
+                                                              : "not an integer ";
+    io.diag.stop(what + textio::quote(io.in, t), place(io, part));
   }
   return value;
 }
 
-// Region numbers are 1 to 21; any other stops the run.
-int read_region(textio::context &io, const read_place &place) {
-  const int region = read_number_in_set(io, place);
+unsigned read_region(textio::context &io, const std::string &part) {
+  const int region = read_int(io, part);
   if (!is_region(static_cast<unsigned>(region))) {
-    io.diag.stop("region " + std::to_string(region) + " outside 1 to 21", place.text());
+    io.diag.stop("region " + std::to_string(region) + " outside 1 to 21",
+                 place(io, part));
   }
-  return region;
+  return static_cast<unsigned>(region);
 }
-
-// ---- The map: borders as bit masks, crossings by breadth-first search ----
 
 using region_set = std::uint32_t; // bit r - 1 for region r
 
-// Regions are looked up in groups of four when a search spreads.
+// A search spreads by looking regions up in groups of four.
 constexpr int group_size = 4;
 constexpr int groups = (table_size + group_size - 1) / group_size;
 
 struct border_map {
-  // What each region borders. The cells past the regions stay empty: the first
-  // takes the writes a count makes on the branch-free road through the lists,
-  // the rest fill the last group.
-  region_set borders[groups * group_size];
-  // near[g][x]: the regions bordering any of the regions 4g + (the bits of x),
-  // made for the set's first search.
-  region_set near[groups][1 << group_size];
-  bool near_made;
+  region_set borders[groups * group_size];  // a spare cell, then empty to the groups' end
+  region_set near[groups][1 << group_size]; // [g][x]: bordering regions 4g + bits of x
   region_set spread; // regions whose row of crossings_from is filled
   std::uint8_t crossings_from[table_size][24];
-
-  void clear() {
-    std::fill(std::begin(borders), std::end(borders), region_set{0});
-    near_made = false;
-    spread = 0;
-  }
 };
-
-void add_border(border_map &map, int listing, int listed) {
-  map.borders[listing - 1] |= region_set{1} << (listed - 1);
-  map.borders[listed - 1] |= region_set{1} << (listing - 1);
-}
 
 void make_near(border_map &map) {
   for (int g = 0; g < groups; ++g) {
-    region_set *near = map.near[g];
-    near[0] = 0;
-    for (int k = 0; k < group_size; ++k) {
-      const region_set borders = map.borders[group_size * g + k];
-      for (int x = 0; x < 1 << k; ++x) {
-        near[(1 << k) + x] = near[x] | borders;
-      }
+    map.near[g][0] = 0;
+    for (unsigned x = 1; x < 1 << group_size; ++x) {
+      const int lowest = group_size * g + std::countr_zero(x);
+      map.near[g][x] = map.near[g][x & (x - 1)] | map.borders[lowest];
     }
   }
-  map.near_made = true;
-}
-
-// The regions that border any region of `regions`.
-region_set bordering(const border_map &map, region_set regions) {
-  region_set found = 0;
-  for (int g = 0; g < groups; ++g) {
-    found |= map.near[g][regions >> (group_size * g) & ((1 << group_size) - 1)];
-  }
-  return found;
 }
 
 // Eight bits as eight bytes of 0 or 1, bit t in byte t.
@@ -190,48 +102,38 @@ std::uint64_t bytes_of_bits(region_set eight_bits) {
   return ((one_bit_a_byte + 0x7f7f7f7f7f7f7f7f) >> 7) & 0x0101010101010101;
 }
 
-// The closure into fewest crossings, one source's row at a time and only for
-// the regions a set asks about: from source (counted from 0) to every region,
-// a ring of neighbours at a time; no_route where no ring reaches. A region's count is the
-// number of rings that did not yet hold it, added up 8 bytes at a time, so no
-// branch depends on which regions a ring holds.
-void warshal(border_map &map, unsigned source) {
-  if (!map.near_made) {
+// Fewest crossings from source (from 0), only for sources asked about: the count of
+// rings that did not yet hold a region, added 8 bytes at a time, with no branch.
+[[gnu::noinline]] void warshal(border_map &map, unsigned source) {
+  if (map.spread == 0) {
     make_near(map);
   }
   std::uint64_t row[3] = {};
-  region_set reached = region_set{1} << source;
-  for (;;) {
+  region_set reached = 0;
+  region_set wider = region_set{1} << source;
+  unsigned rings = 0;
+  for (; wider != reached; ++rings) {
+    reached = wider;
     for (int w = 0; w < 3; ++w) {
       row[w] += bytes_of_bits(~reached >> (8 * w));
     }
-    const region_set wider = reached | bordering(map, reached);
-    if (wider == reached) {
-      break;
+    for (int g = 0; g < groups; ++g) {
+      wider |= map.near[g][reached >> (group_size * g) & ((1 << group_size) - 1)];
     }
-    reached = wider;
   }
-  for (int w = 0; w < 3; ++w) {
-    const std::uint64_t unreached = bytes_of_bits(~reached >> (8 * w)) * 0xff;
-    row[w] = (row[w] & ~unreached) | (0x0101010101010101 * no_route & unreached);
+  for (int w = 0; w < 3; ++w) { // the unreached, counted in every ring, to no_route
+    row[w] += bytes_of_bits(~reached >> (8 * w)) * (no_route - rings);
     textio::store_le64(reinterpret_cast<char *>(map.crossings_from[source] + 8 * w),
                        row[w]);
   }
   map.spread |= region_set{1} << source;
 }
 
-// A region asked about itself: 1 if its own list names it, 2 if it borders
-// another (there and back), no_route otherwise.
-int crossings_to_itself(const border_map &map, unsigned region) {
-  const region_set borders = map.borders[region - 1];
-  return (borders >> (region - 1) & 1) != 0 ? 1 : borders != 0 ? 2 : no_route;
-}
-
-// Crossings between regions a and b (1 to 21); rows are filled from the smaller
-// one, as the answer is the same both ways.
-int crossings(border_map &map, unsigned a, unsigned b) {
+// A region to itself: 1 if its list names it, 2 if it borders another, else no_route.
+unsigned crossings(border_map &map, unsigned a, unsigned b) {
   if (a == b) {
-    return crossings_to_itself(map, a);
+    const region_set borders = map.borders[a - 1];
+    return (borders >> (a - 1) & 1) != 0 ? 1 : borders != 0 ? 2 : no_route;
   }
   const unsigned from = std::min(a, b) - 1;
   if ((map.spread >> from & 1) == 0) {
@@ -240,138 +142,58 @@ int crossings(border_map &map, unsigned a, unsigned b) {
   return map.crossings_from[from][std::max(a, b) - 1];
 }
 
-// ---- Output ----
-
-void print_set_header(textio::writer &out, std::uint64_t set_number) {
-  static constexpr char header[] = "Test Set #";
-  char *at = std::copy_n(header, sizeof header - 1, out.reserve(sizeof header + 20));
-  at = textio::format_unsigned(at, set_number);
-  *at++ = '\n';
-  out.commit(at);
-}
-
-// An answer line is two 8-byte stores: "%2d to %2d" of its regions, from the
-// regions' echoes and " to ", then ": N\n" from the endings.
-constexpr std::uint64_t echo_word(int region) {
-  const char tens = region >= 10 ? static_cast<char>('0' + region / 10) : ' ';
-  const char units = static_cast<char>('0' + region % 10);
-  return static_cast<std::uint64_t>(static_cast<unsigned char>(tens)) |
-         static_cast<std::uint64_t>(static_cast<unsigned char>(units)) << 8;
-}
-
-constexpr std::uint64_t to_word =
-    static_cast<std::uint64_t>(' ') << 16 | static_cast<std::uint64_t>('t') << 24 |
-    static_cast<std::uint64_t>('o') << 32 | static_cast<std::uint64_t>(' ') << 40;
-
-// ": N\n" for each count of crossings (1 to no_route), with its length.
-struct ending {
-  std::uint64_t bytes;
-  unsigned length;
-};
-
-constexpr ending ending_of(int crossings) {
-  std::uint64_t bytes = static_cast<std::uint64_t>(':') | std::uint64_t{' '} << 8;
-  unsigned length = 2;
-  if (crossings >= 10) {
-    bytes |= static_cast<std::uint64_t>('0' + crossings / 10) << (8 * length++);
-  }
-  bytes |= static_cast<std::uint64_t>('0' + crossings % 10) << (8 * length++);
-  bytes |= std::uint64_t{'\n'} << (8 * length++);
-  return {bytes, length};
-}
-
-constexpr auto endings = [] {
-  std::array<ending, no_route + 1> all{};
-  for (int crossings = 0; crossings <= no_route; ++crossings) {
-    all[static_cast<std::size_t>(crossings)] = ending_of(crossings);
+// "%2d" of 0 to 25 in the two lowest bytes.
+constexpr auto two_wide = [] {
+  std::array<std::uint64_t, no_route + 1> all{};
+  for (unsigned n = 0; n <= no_route; ++n) {
+    all[n] = (n >= 10 ? '0' + n / 10 : ' ') | ('0' + n % 10) << 8;
   }
   return all;
 }();
 
-constexpr auto echoes = [] {
-  std::array<std::uint64_t, table_size + 1> all{};
-  for (int region = 1; region <= table_size; ++region) {
-    all[static_cast<std::size_t>(region)] = echo_word(region);
+constexpr std::size_t longest_query_line = 16; // "21 to 21: 25\n", and 3 bytes past
+
+// "%2d to %2d: %d\n" in two 8-byte stores; returns the line's end.
+char *put_query(char *at, unsigned a, unsigned b, unsigned n) {
+  constexpr std::uint64_t to_word = ' ' | 't' << 8 | 'o' << 16 | ' ' << 24;
+  const unsigned one_digit = n < 10 ? 8 : 0; // bits the count's leading space takes
+  textio::store_le64(at, two_wide[a] | to_word << 16 | two_wide[b] << 48);
+  textio::store_le64(at + 8, ':' | ' ' << 8 | (two_wide[n] >> one_digit) << 16 |
+                                 std::uint64_t{'\n'} << (32 - one_digit));
+  return at + 13 - one_digit / 8;
+}
+
+// One number of the lists through the reader, a count below 0 as 0.
+[[gnu::noinline]] unsigned read_list_number(textio::context &io, unsigned lists,
+                                            unsigned count, unsigned remaining) {
+  if (remaining != 0) {
+    return read_region(io, "border list of region " + std::to_string(lists) + ", entry " +
+                               std::to_string(count - remaining + 1));
   }
-  return all;
-}();
-
-// The longest answer line, "21 to 21: 25\n", and the 3 bytes the second store may
-// reach past it.
-constexpr std::size_t longest_query_line = 13;
-
-// "%2d to %2d: %d\n" for region numbers 1 to 21 at at; returns the line's end.
-char *put_query(char *at, unsigned a, unsigned b, int crossings) {
-  textio::store_le64(at, echoes[a] | to_word | echoes[b] << 48);
-  const ending &tail = endings[static_cast<std::size_t>(crossings)];
-  textio::store_le64(at + 8, tail.bytes);
-  return at + 8 + tail.length;
+  const int value =
+      read_int(io, "count of the border list of region " + std::to_string(lists + 1));
+  return value > 0 ? static_cast<unsigned>(value) : 0;
 }
 
-void print_block_end(textio::writer &out) {
-  out.put('\n');
-}
-
-// ---- The test set: `alg` reads and answers ----
-
-// Where the reading of the 19 lists stands.
-struct list_reading {
-  unsigned lists = 0;     // lists whose count has been read
-  unsigned count = 0;     // the current list's count, 0 when it was not above 0
-  unsigned remaining = 0; // its entries still to read; 0: a count comes next
-};
-
-// One number of the lists as the reader gives it, with a message for any fault;
-// false when the input ended at the first list's count.
-[[gnu::noinline]] bool read_list_number(textio::context &io, border_map &map,
-                                        list_reading &at) {
-  if (at.remaining == 0) {
-    const read_place place{io.case_number, set_part::list_count,
-                           static_cast<int>(at.lists) + 1};
-    int count = 0;
-    if (!read_token_as_int(io, place, count)) {
-      if (at.lists == 0) {
-        return false;
-      }
-      stop_at_end_of_input(io, place);
-    }
-    ++at.lists;
-    at.count = at.remaining = count > 0 ? static_cast<unsigned>(count) : 0;
-    return true;
-  }
-  const read_place place{io.case_number, set_part::list_entry, static_cast<int>(at.lists),
-                         static_cast<std::int64_t>(at.count - at.remaining) + 1};
-  add_border(map, static_cast<int>(at.lists), read_region(io, place));
-  --at.remaining;
-  return true;
-}
-
-// Reads the 19 border lists into the map; false when the input ended at the first
-// list's count, the normal end of the run. Plain numbers are read in place with no
-// branch on whether each is a count or an entry, as lists of a few entries would make
-// that branch a guess: masks pick what each number updates, and a count's border
-// goes to the spare cell.
+// The 19 lists; false at the end of input. Masks pick what a count or an entry updates
+// (short lists make a branch a guess); a count's writes go to the spare cell.
 bool read_borders(textio::context &io, border_map &map) {
   unsigned lists = 0;
-  unsigned count = 0;
-  unsigned remaining = 0;
+  unsigned count = 0;     // the current list's, for messages
+  unsigned remaining = 0; // its entries still to read; 0: a count comes next
+  if (!io.in.skip_space()) {
+    return false;
+  }
   const char *p = io.in.cursor();
   while (lists != listed_regions || remaining != 0) {
     const char *before = p;
     unsigned value = 0;
     const unsigned count_mask = 0u - static_cast<unsigned>(remaining == 0);
     if (!take_short(p, value) ||
-        (~count_mask & static_cast<unsigned>(!is_region(value))) != 0) { // a bad entry
+        (~count_mask & static_cast<unsigned>(!is_region(value))) != 0) {
       io.in.advance_to(before);
-      list_reading at{lists, count, remaining};
-      if (!read_list_number(io, map, at)) {
-        return false;
-      }
-      lists = at.lists;
-      count = at.count;
-      remaining = at.remaining;
+      value = read_list_number(io, lists, count, remaining);
       p = io.in.cursor();
-      continue;
     }
     lists += count_mask & 1;
     count = (value & count_mask) | (count & ~count_mask);
@@ -384,74 +206,50 @@ bool read_borders(textio::context &io, border_map &map) {
   return true;
 }
 
-int read_query_count(textio::context &io) {
-  const char *p = io.in.cursor();
-  unsigned value = 0;
-  if (take_plain(p, value)) {
-    io.in.advance_to(p);
-    return static_cast<int>(value);
-  }
-  io.in.advance_to(p);
-  return read_number_in_set(io, {io.case_number, set_part::query_count});
-}
-
-// One query read and answered through the reader, with a message for any fault.
-[[gnu::noinline]] void answer_query(textio::context &io, border_map &map,
-                                    const read_place &place) {
-  const auto a = static_cast<unsigned>(read_region(io, place));
-  const auto b = static_cast<unsigned>(read_region(io, place));
-  char *at = io.out.reserve(longest_query_line);
-  io.out.commit(put_query(at, a, b, crossings(map, a, b)));
-}
-
-// Queries taken in one go from the bytes held, on local pointers: a store to the
-// output would otherwise make the compiler reload the reader's position.
+// Queries are answered in batches on local pointers: a store to the output would
+// otherwise make the compiler reload the reader's position.
 constexpr std::int64_t batch_queries = 512;
 
-// Answers up to `wanted` queries whose regions are plain numbers in the bytes held;
-// how many. Stops before the first query that is anything else, with nothing of it
-// taken.
-std::int64_t answer_batch(textio::context &io, border_map &map, std::int64_t wanted) {
-  const std::int64_t most = std::min(wanted, batch_queries);
-  const char *p = io.in.cursor();
-  char *at = io.out.reserve(static_cast<std::size_t>(most) * longest_query_line);
-  std::int64_t done = 0;
-  for (; done < most; ++done) {
-    const char *q = p;
-    unsigned a = 0;
-    unsigned b = 0;
-    if (!take_short(q, a) || !is_region(a) || !take_short(q, b) || !is_region(b)) {
-      break;
-    }
-    p = q;
-    at = put_query(at, a, b, crossings(map, a, b));
-  }
-  io.in.advance_to(p);
-  io.out.commit(at);
-  return done;
-}
-
 void answer_queries(textio::context &io, border_map &map, int queries) {
-  read_place place{io.case_number, set_part::query};
-  while (place.index < queries) {
-    place.index += answer_batch(io, map, queries - place.index);
-    if (place.index < queries) {
-      ++place.index;
-      answer_query(io, map, place);
+  std::int64_t answered = 0;
+  while (answered < queries) {
+    const std::int64_t most = std::min(queries - answered, batch_queries);
+    const char *p = io.in.cursor();
+    char *at = io.out.reserve(static_cast<std::size_t>(most) * longest_query_line);
+    std::int64_t done = 0;
+    for (unsigned a = 0, b = 0; done < most; ++done) {
+      const char *q = p;
+      if (!take_short(q, a) || !is_region(a) || !take_short(q, b) || !is_region(b)) {
+        break;
+      }
+      p = q;
+      at = put_query(at, a, b, crossings(map, a, b));
+    }
+    io.in.advance_to(p);
+    io.out.commit(at);
+    answered += done;
+    if (done < most) { // through the reader, with a message for any fault
+      const std::string part = "query " + std::to_string(++answered);
+      const unsigned a = read_region(io, part);
+      const unsigned b = read_region(io, part);
+      io.out.commit(
+          put_query(io.out.reserve(longest_query_line), a, b, crossings(map, a, b)));
     }
   }
 }
 
-// One test set: returns 1 after printing its block, 0 when the input ended at the
-// count of its first border list.
+// One test set: 1 after printing its block, 0 at the end of input.
 int alg(textio::context &io, border_map &map) {
-  map.clear();
+  std::fill(std::begin(map.borders), std::end(map.borders), region_set{0});
+  map.spread = 0;
   if (!read_borders(io, map)) {
     return 0;
   }
-  print_set_header(io.out, io.case_number);
-  answer_queries(io, map, read_query_count(io));
-  print_block_end(io.out);
+  io.out.put("Test Set #");
+  io.out.put_unsigned(io.case_number);
+  io.out.put('\n');
+  answer_queries(io, map, read_int(io, "query count"));
+  io.out.put('\n');
   io.out.case_done();
   return 1;
 }
