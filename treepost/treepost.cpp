@@ -105,7 +105,7 @@ struct part {
 
 // Where the part's root first occurs in its inorder, within both traversals, or
 // npos. The roots whose left parts hold a node differ: at most 256 scans a node.
-size_t find_root(std::string_view pre, std::string_view in, const part &p) {
+size_t find(std::string_view pre, std::string_view in, const part &p) {
   const size_t reach = std::min(p.pre_end - p.pre_begin, p.in_end - p.in_begin);
   if (reach > 0 && in[p.in_begin] == pre[p.pre_begin]) {
     return 0; // no left part, as in a chain of right children
@@ -116,8 +116,8 @@ size_t find_root(std::string_view pre, std::string_view in, const part &p) {
 // The part's postorder in post (left part, right part, root), or false when a
 // root is not found. Only a left part with a right part after it recurses; the
 // roots of such nested left parts differ, so the depth stays within 256.
-bool postorder(std::string_view pre, std::string_view in, part p, small_tables &small,
-               char *post) {
+bool recovertree(std::string_view pre, std::string_view in, part p, small_tables &small,
+                 char *post) {
   for (;;) {
     const size_t length = p.pre_end - p.pre_begin;
     if (!p.small_failed && length >= 2 && length <= small_limit &&
@@ -133,7 +133,7 @@ bool postorder(std::string_view pre, std::string_view in, part p, small_tables &
     if (length == 1) {
       return true;
     }
-    const size_t k = find_root(pre, in, p);
+    const size_t k = find(pre, in, p);
     if (k == std::string_view::npos) {
       return false;
     }
@@ -142,7 +142,7 @@ bool postorder(std::string_view pre, std::string_view in, part p, small_tables &
                     p.post_end - length + k, p.small_failed};
     const part right{left_end, p.pre_end,      p.in_begin + k + 1,
                      p.in_end, p.post_end - 1, p.small_failed};
-    if (k > 0 && k + 1 < length && !postorder(pre, in, left, small, post)) {
+    if (k > 0 && k + 1 < length && !recovertree(pre, in, left, small, post)) {
       return false;
     }
     p = k > 0 && k + 1 == length ? left : right;
@@ -189,7 +189,8 @@ void answer_pair(textio::context &io, std::string_view pre, std::string_view in,
   char *const line = in_place ? io.out.reserve(room) : long_line.data();
   const bool fits = pre.size() == in.size() && pre.size() <= small_limit;
   if (!(fits && small_postorder(pre, in, small, line)) &&
-      !postorder(pre, in, {0, pre.size(), 0, in.size(), pre.size(), fits}, small, line)) {
+      !recovertree(pre, in, {0, pre.size(), 0, in.size(), pre.size(), fits}, small,
+                   line)) {
     io.diag.report("not a consistent pair of traversals " + textio::quote(pre) + " " +
                        textio::quote(in),
                    "pair " + std::to_string(io.case_number),
