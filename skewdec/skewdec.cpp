@@ -1,154 +1,85 @@
-// skewdec: reads numerals separated by white space, up to the lone token "0".
-// In a numeral the k-th character from the right weighs 2^k - 1 and is worth its
-// signed 8-bit code minus 48; prints each numeral's exact value in decimal, one a line.
+// skewdec: exact values of numerals whose k-th character from the right weighs 2^k - 1.
 
 #include "skewdec/skewdec.hpp"
 
 #include "textio/bytes.hpp"
 #include "textio/output.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <cstddef>
 #include <cstdint>
+#include <emmintrin.h> // SSE2, which every x86-64 has
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <emmintrin.h> // SSE2, which every x86-64 has
 
 namespace skewdec {
 namespace {
 
 using u64 = std::uint64_t;
+using i64 = std::int64_t;
 
-// Numerals with more characters than this after their leading zeros are refused.
-constexpr u64 max_converted_length = 100000;
+constexpr u64 max_converted_length = 100000; // characters after the leading zeros
+constexpr int chunk = 32;                    // characters summed at once
 
-// ---- sums over 32 characters at once -------------------------------------------
-
-// Characters are summed 32 at a time: two SSE2 loads, and a weighted sum far
-// inside int64_t.
-constexpr unsigned chunk = 32;
-
-// For characters of values v_0 .. v_(n-1), left to right: the sum of v_i * 2^(32 - i)
-// and the plain sum of the v_i. A numeral of n <= 32 characters is then worth
-// weighted / 2^(32 - n) - plain, as sum v * (2^k - 1) = sum v * 2^k - sum v.
-struct chunk_sums {
-  std::int64_t weighted;
-  std::int64_t plain;
-};
-
-// From keep_bytes + 32 - n on: n bytes 0xff, then zeros.
-constexpr auto keep_bytes = [] {
-  std::array<unsigned char, 2 * chunk> bytes{};
-  for (unsigned i = 0; i < chunk; ++i) {
-    bytes[i] = 0xff;
-  }
-  return bytes;
-}();
-
-__m128i load16(const void *p) {
-  return _mm_loadu_si128(static_cast<const __m128i *>(p));
-}
-
-// The 16 bytes from p as their signed code plus 128, which is unsigned, and as
-// 176, the value 0, where keep is 0: each byte is worth itself less 176.
-__m128i offset_bytes(const char *p, const unsigned char *keep) {
-  const __m128i kept = load16(keep);
-  const __m128i bytes = _mm_xor_si128(load16(p), _mm_set1_epi8(-128));
-  return _mm_or_si128(_mm_and_si128(kept, bytes),
-                      _mm_andnot_si128(kept, _mm_set1_epi8(-80)));
-}
-
-// Lanes that add up to the sum of b_i * 2^(16 - i) over 16 offset bytes: each
-// half against 2^8 .. 2^1, the first half then shifted by 8 places.
-__m128i weighted_lanes(__m128i bytes) {
+// Of the first n <= 32 characters at p, as values v_0 .. v_(n-1) from the left:
+// the sum of v_i * 2^(32 - i), and the plain sum. As sum v * (2^k - 1) is
+// sum v * 2^k - sum v, they give the value. The 32 bytes from p are read.
+inline std::array<i64, 2> sum_chunk(const char *p, int n) {
   const __m128i zero = _mm_setzero_si128();
+  const __m128i count = _mm_set1_epi8(static_cast<char>(n));
   const __m128i weights = _mm_setr_epi16(256, 128, 64, 32, 16, 8, 4, 2);
-  const __m128i first = _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), weights);
-  const __m128i second = _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), weights);
-  return _mm_add_epi32(_mm_slli_epi32(first, 8), second);
+  __m128i pos = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  i64 weighted = 0;
+  __m128i sads = zero;
+  for (int h = 0; h < 2; ++h, pos = _mm_add_epi8(pos, _mm_set1_epi8(16))) {
+    // Each byte as its signed code plus 128, so unsigned; those past n as 0.
+    const __m128i keep = _mm_cmpgt_epi8(count, pos);
+    const __m128i loaded = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * h));
+    const __m128i bytes = _mm_and_si128(keep, _mm_xor_si128(loaded, _mm_set1_epi8(-128)));
+    sads = _mm_add_epi64(sads, _mm_sad_epu8(bytes, zero));
+    // Lanes adding up to sum b_i * 2^(16 - i): the first 8 bytes shifted by 8.
+    const __m128i first = _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), weights);
+    const __m128i second = _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), weights);
+    const __m128i lanes = _mm_add_epi32(_mm_slli_epi32(first, 8), second);
+    const __m128i pairs = _mm_add_epi32(lanes, _mm_unpackhi_epi64(lanes, lanes));
+    weighted = weighted * 65536 +
+               _mm_cvtsi128_si32(_mm_add_epi32(pairs, _mm_srli_epi64(pairs, 32)));
+  }
+  const i64 plain = _mm_cvtsi128_si32(sads) + _mm_extract_epi16(sads, 4); // halves < 2^13
+  // Each kept byte was counted 176 more than its value.
+  return {weighted - 176 * ((i64{1} << 33) - (i64{1} << (33 - n))), plain - 176 * n};
 }
 
-// The sums over the first n <= 32 bytes at p; the 32 bytes from p are read.
-inline chunk_sums sum_chunk(const char *p, unsigned n) {
-  const __m128i low = offset_bytes(p, keep_bytes.data() + chunk - n);
-  const __m128i high = offset_bytes(p + 16, keep_bytes.data() + chunk + 16 - n);
-  // Both halves' lanes added up at once: lane 0 gets low's total, lane 1 high's.
-  const __m128i a = weighted_lanes(low);
-  const __m128i b = weighted_lanes(high);
-  const __m128i pairs = _mm_add_epi32(_mm_unpacklo_epi32(a, b), _mm_unpackhi_epi32(a, b));
-  const __m128i totals = _mm_add_epi32(pairs, _mm_unpackhi_epi64(pairs, pairs));
-  const std::int64_t weighted = std::int64_t{_mm_cvtsi128_si32(totals)} * 65536 +
-                                _mm_cvtsi128_si32(_mm_srli_epi64(totals, 32));
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i halves = _mm_add_epi64(_mm_sad_epu8(low, zero), _mm_sad_epu8(high, zero));
-  const std::int64_t plain =
-      _mm_cvtsi128_si32(_mm_add_epi64(halves, _mm_unpackhi_epi64(halves, halves)));
-  // Every byte counted 176 more than its value: take off 176 * sum of the weights.
-  return {weighted - 176 * ((std::int64_t{1} << (chunk + 1)) - 2), plain - 176 * chunk};
-}
-
-// The value of a numeral of n < 16 characters at p, from the 16 bytes there.
-std::int64_t half_value(const char *p, unsigned n) {
-  const __m128i bytes = offset_bytes(p, keep_bytes.data() + chunk - n);
-  const __m128i lanes = weighted_lanes(bytes);
-  const __m128i pairs = _mm_add_epi32(lanes, _mm_unpackhi_epi64(lanes, lanes));
-  const std::int64_t weighted =
-      _mm_cvtsi128_si32(_mm_add_epi32(pairs, _mm_srli_epi64(pairs, 32))) -
-      176 * ((std::int64_t{1} << 17) - 2);
-  const __m128i halves = _mm_sad_epu8(bytes, _mm_setzero_si128());
-  const std::int64_t plain =
-      _mm_cvtsi128_si32(_mm_add_epi64(halves, _mm_unpackhi_epi64(halves, halves)));
-  return (weighted >> (16 - n)) - (plain - 176 * 16);
-}
-
-// The value of a numeral of n < 32 characters at p.
-std::int64_t chunk_value(const char *p, unsigned n) {
-  const chunk_sums sums = sum_chunk(p, n);
-  return (sums.weighted >> (chunk - n)) - sums.plain;
-}
-
-// ---- lines -----------------------------------------------------------------------
-
-// The numbers below 10^4 as four digits, leading zeros included, the first in
-// the lowest byte.
+// The numbers below 10^4 as four digits, the first in the lowest byte.
 constexpr auto four_digits = [] {
   std::array<std::uint32_t, 10000> table{};
   for (std::uint32_t v = 0; v < table.size(); ++v) {
-    table[v] = ('0' + v / 1000) | ('0' + v / 100 % 10) << 8 | ('0' + v / 10 % 10) << 16 |
-               ('0' + v % 10) << 24;
+    table[v] = 0x30303030 | v / 1000 | (v / 100 % 10) << 8 | (v / 10 % 10) << 16 |
+               (v % 10) << 24;
   }
   return table;
 }();
 
-// A line of at most 14 bytes.
-constexpr std::size_t small_line_room = 14;
-
-// Eight digits, leading zeros included, the first in the lowest byte.
-u64 eight_digits(u64 value) {
+u64 eight_digits(u64 value) { // value < 10^8
   return four_digits[value / 10000] | u64{four_digits[value % 10000]} << 32;
 }
 
-// As "%lld\n" would print value, for |value| < 10^12, from the table: the
-// digits below 10^8 as one word, its leading zeros skipped unless digits above
-// 10^8 come first.
-char *put_small_line(char *at, std::int64_t value) {
+// As "%lld\n" prints value, for |value| < 10^12: at most 14 bytes.
+inline char *put_small_line(char *at, i64 value) {
   *at = '-';
   at += value < 0 ? 1 : 0;
   const u64 magnitude = value < 0 ? 0 - static_cast<u64>(value) : static_cast<u64>(value);
   if (magnitude < 100000000) {
     const u64 word = eight_digits(magnitude);
-    const auto skip = static_cast<unsigned>(
-                          std::countr_zero((word ^ textio::ascii_zeros) | u64{1} << 56)) /
-                      8;
+    const int skip = std::countr_zero((word ^ textio::ascii_zeros) | u64{1} << 56) / 8;
     textio::store_le64(at, word >> (8 * skip));
     at += 8 - skip;
   } else {
-    const u64 high_word = four_digits[magnitude / 100000000];
-    const auto skip = static_cast<unsigned>(std::countr_zero(high_word ^ 0x30303030)) / 8;
-    textio::store_le64(at, high_word >> (8 * skip));
+    const u64 high = four_digits[magnitude / 100000000];
+    const int skip = std::countr_zero(high ^ 0x30303030) / 8;
+    textio::store_le64(at, high >> (8 * skip));
     textio::store_le64(at + 4 - skip, eight_digits(magnitude % 100000000));
     at += 12 - skip;
   }
@@ -156,293 +87,168 @@ char *put_small_line(char *at, std::int64_t value) {
   return at + 1;
 }
 
-// ---- long numerals -------------------------------------------------------------
-
-// What a long numeral's conversion works in, kept from one numeral to the next.
 struct scratch {
-  std::vector<std::int64_t> partial; // per chunk, weighted * 2^(32 c) before carries
-  std::vector<u64> limbs;            // the magnitude, base 2^64, lowest first
-  std::vector<u64> groups;           // its decimal digits, 19 a group, lowest first
-  std::string spill;                 // the kept characters of a numeral read in pieces
+  std::vector<i64> partial; // per 32 bits, before carries
+  std::vector<u64> limbs;   // the magnitude, base 2^64, lowest first
+  std::vector<u64> groups;  // its decimal digits, 19 a group, lowest first
+  std::string spill;        // the kept characters of a numeral
 };
 
-// The exact value of a long numeral: its magnitude into s.limbs, and whether it
-// is negative. Chunk c from the right adds weighted * 2^(32 c), the plain sums
-// go into the lowest place, and one carry pass makes it binary.
+// The magnitude of a numeral into s.limbs, and whether it is negative: chunk c
+// from the right adds weighted * 2^(32 c), the plain sums go into place 0.
 bool long_value(std::string_view digits, scratch &s) {
-  const std::size_t full = (digits.size() - 1) / chunk; // chunks after the first
-  const auto head = static_cast<unsigned>(digits.size() - chunk * full);
-  // |value| < 2^(n + 9): a spare place leaves room for the sign; an even count
-  // of places fills whole limbs.
-  s.partial.assign((full + 3) & ~std::size_t{1}, 0);
-  const chunk_sums first = sum_chunk(digits.data(), head);
-  s.partial[full] = first.weighted >> (chunk - head);
-  s.partial[0] -= first.plain;
+  const std::size_t chunks = (digits.size() + chunk - 1) / chunk;
   const char *end = digits.data() + digits.size();
-  for (std::size_t c = 0; c < full; ++c) {
-    const chunk_sums sums = sum_chunk(end - chunk * (c + 1), chunk);
-    s.partial[c] += sums.weighted;
-    s.partial[0] -= sums.plain;
+  s.partial.assign((chunks + 2) & ~std::size_t{1}, 0); // a spare place for the sign
+  for (std::size_t c = 0; c < chunks; ++c) {
+    const int n = c + 1 < chunks ? chunk : static_cast<int>(digits.size() - chunk * c);
+    const auto [weighted, plain] = sum_chunk(end - chunk * c - n, n);
+    s.partial[c] += weighted >> (chunk - n);
+    s.partial[0] -= plain;
   }
-  s.limbs.assign(s.partial.size() / 2, 0);
-  std::int64_t carry = 0;
-  for (std::size_t c = 0; c < s.partial.size(); ++c) {
-    const std::int64_t place = s.partial[c] + carry;
-    s.limbs[c / 2] |= u64{static_cast<std::uint32_t>(place)} << (32 * (c % 2));
-    carry = place >> 32;
-  }
-  // carry is now 0 or -1: the limbs hold the value in two's complement.
-  const bool negative = carry < 0;
-  if (negative) {
-    u64 borrow = 1;
-    for (u64 &limb : s.limbs) {
-      limb = ~limb + borrow;
-      borrow = borrow != 0 && limb == 0 ? 1 : 0;
+  // One carry pass makes it binary; again on the negated places for a negative value.
+  for (bool negative = false;; negative = true) {
+    s.limbs.assign(s.partial.size() / 2, 0);
+    i64 carry = 0;
+    for (std::size_t c = 0; c < s.partial.size(); ++c) {
+      const i64 place = (negative ? -s.partial[c] : s.partial[c]) + carry;
+      s.limbs[c / 2] |= u64{static_cast<std::uint32_t>(place)} << (32 * (c % 2));
+      carry = place >> 32;
+    }
+    if (carry == 0) {
+      return negative;
     }
   }
-  while (!s.limbs.empty() && s.limbs.back() == 0) {
-    s.limbs.pop_back();
-  }
-  return negative;
 }
 
 __extension__ typedef unsigned __int128 u128;
-
 constexpr u64 ten_to_19 = 10000000000000000000u;
-// floor((2^128 - 1) / 10^19) - 2^64. 10^19 has its top bit set, so a quotient
-// estimated with it is at most one off, either way.
 constexpr u64 inverse_of_ten_to_19 = 0xd83c94fb6d2ac34a;
 
-// (rest * 2^64 + limb) / 10^19 for rest < 10^19, the remainder left in rest;
-// the first correction is taken without a branch, as it is a coin toss.
+// (rest * 2^64 + limb) / 10^19 for rest < 10^19, the remainder left in rest, by the
+// inverse floor((2^128 - 1) / 10^19) - 2^64: as 10^19 has its top bit set, the estimate
+// is at most one off either way; the first correction, a coin toss, takes no branch.
 u64 divide_step(u64 &rest, u64 limb) {
   const u128 estimate = u128{inverse_of_ten_to_19} * rest + (u128{rest + 1} << 64 | limb);
   u64 quotient = static_cast<u64>(estimate >> 64);
-  u64 remainder = limb - quotient * ten_to_19;
-  const u64 over = 0 - u64{remainder > static_cast<u64>(estimate)};
+  rest = limb - quotient * ten_to_19;
+  const u64 over = 0 - u64{rest > static_cast<u64>(estimate)};
   quotient += over;
-  remainder += over & ten_to_19;
-  if (remainder >= ten_to_19) [[unlikely]] {
+  rest += over & ten_to_19;
+  if (rest >= ten_to_19) [[unlikely]] {
     ++quotient;
-    remainder -= ten_to_19;
+    rest -= ten_to_19;
   }
-  rest = remainder;
   return quotient;
 }
 
-// Divides the limbs by 10^76 in place, as four divisions by 10^19 in one pass,
-// and appends the four remainders, lowest first. Each division waits on its
-// own remainder only, so the four overlap.
-void take_four_groups(scratch &s) {
-  std::array<u64, 4> rest{};
-  for (std::size_t q = s.limbs.size(); q-- > 0;) {
-    u64 quotient = s.limbs[q];
-    for (u64 &r : rest) {
-      quotient = divide_step(r, quotient);
-    }
-    s.limbs[q] = quotient;
-  }
-  while (!s.limbs.empty() && s.limbs.back() == 0) {
-    s.limbs.pop_back();
-  }
-  s.groups.insert(s.groups.end(), rest.begin(), rest.end());
-}
-
-// 19 digits, leading zeros included.
-char *put_group(char *at, u64 group) {
-  const u64 rest = group % 10000000000000000;
-  textio::store_le64(at, four_digits[group / 10000000000000000] >> 8); // three digits
-  textio::store_le64(at + 3, eight_digits(rest / 100000000));
-  textio::store_le64(at + 11, eight_digits(rest % 100000000));
-  return at + 19;
-}
-
-// The magnitude in s.limbs in decimal, with its sign and newline.
-void print_long_line(textio::writer &out, bool negative, scratch &s) {
+// The line of a value from its sign and magnitude, by four overlapping divisions by
+// 10^19 a pass.
+void put_long_line(textio::writer &out, bool negative, scratch &s) {
   s.groups.clear();
   do {
-    take_four_groups(s);
+    std::array<u64, 4> rest{};
+    for (std::size_t q = s.limbs.size(); q-- > 0;) {
+      for (u64 &r : rest) {
+        s.limbs[q] = divide_step(r, s.limbs[q]);
+      }
+    }
+    while (!s.limbs.empty() && s.limbs.back() == 0) {
+      s.limbs.pop_back();
+    }
+    s.groups.insert(s.groups.end(), rest.begin(), rest.end());
   } while (!s.limbs.empty());
   while (s.groups.size() > 1 && s.groups.back() == 0) {
     s.groups.pop_back();
   }
   char *at = out.reserve(2 + 19 * s.groups.size());
   *at = '-';
-  at += negative ? 1 : 0;
-  at = textio::format_unsigned(at, s.groups.back());
-  for (std::size_t g = s.groups.size() - 1; g-- > 0;) {
-    at = put_group(at, s.groups[g]);
+  at = textio::format_unsigned(at + (negative ? 1 : 0), s.groups.back());
+  for (std::size_t g = s.groups.size() - 1; g-- > 0; at += 19) {
+    const u64 rest = s.groups[g] % 10000000000000000;
+    textio::store_le64(at, four_digits[s.groups[g] / 10000000000000000] >> 8);
+    textio::store_le64(at + 3, eight_digits(rest / 100000000));
+    textio::store_le64(at + 11, eight_digits(rest % 100000000));
   }
   *at = '\n';
   out.commit(at + 1);
   out.case_done();
 }
 
-// ---- tokens ------------------------------------------------------------------
-
-// A numeral as the characters after its leading zeros, which carry the value;
-// the zeros are only skipped, so any number of them costs no memory.
-struct token {
-  std::string_view digits; // held characters; valid until the next read
-  u64 length = 0;          // characters after the zeros; more than held if refused
-};
-
-bool is_terminator(std::string_view text) {
-  return text.size() == 1 && text[0] == '0';
+// Leading zeros are only counted, and spill keeps no more than a conversion can use.
+void take_piece(u64 &length, std::string_view piece, std::string &spill) {
+  const std::size_t zeros = length == 0 ? piece.find_first_not_of('0') : 0;
+  piece.remove_prefix(std::min(zeros, piece.size()));
+  length += piece.size();
+  spill.append(piece.substr(0, max_converted_length - spill.size()));
 }
 
-// A token whose bytes are all held.
-token held_token(std::string_view text) {
-  std::size_t first = 0;
-  while (first < text.size() && text[first] == '0') {
-    ++first;
+// A numeral's line, or a refusal when it is too long; the reader gives any more pieces.
+void convert(textio::context &io, const textio::token &t, scratch &s) {
+  u64 length = 0;
+  s.spill.clear();
+  take_piece(length, t.text, s.spill);
+  for (std::string_view piece; io.in.more(piece);) {
+    take_piece(length, piece, s.spill);
   }
-  return {text.substr(first), text.size() - first};
-}
-
-// Adds a piece of a token read in pieces, keeping of it no more than a
-// conversion could use.
-void take_piece(token &tok, std::string_view piece, std::string &spill) {
-  if (tok.length == 0) {
-    while (!piece.empty() && piece[0] == '0') {
-      piece.remove_prefix(1);
-    }
-  }
-  tok.length += piece.size();
-  std::size_t room = max_converted_length - spill.size();
-  spill.append(piece.substr(0, room));
-}
-
-// A token the reader hands out in pieces, its kept characters gathered in spill,
-// which keeps a chunk's room after them for the sums' loads.
-token read_spilled_token(textio::reader &in, const textio::token &first,
-                         std::string &spill) {
-  spill.clear();
-  token tok;
-  take_piece(tok, first.text, spill);
-  for (std::string_view piece; in.more(piece);) {
-    take_piece(tok, piece, spill);
-  }
-  const std::size_t kept = spill.size();
-  spill.append(chunk, '0');
-  tok.digits = std::string_view(spill.data(), kept);
-  return tok;
-}
-
-// One numeral's line: its value, or a refusal when it is too long; head (cut
-// when more followed it) is what the refusal quotes.
-void convert(textio::context &io, const token &tok, std::string_view head, bool cut,
-             scratch &s) {
-  if (tok.length < chunk) {
-    const auto length = static_cast<unsigned>(tok.length);
-    io.out.commit(put_small_line(io.out.reserve(small_line_room),
-                                 chunk_value(tok.digits.data(), length)));
-    io.out.case_done();
-  } else if (tok.length <= max_converted_length) {
-    const bool negative = long_value(tok.digits, s);
-    print_long_line(io.out, negative, s);
+  s.spill.append(chunk, '0');           // room for the sums' loads
+  if (length <= max_converted_length) { // then spill holds it all
+    put_long_line(io.out, long_value(std::string_view(s.spill.data(), length), s), s);
   } else {
-    io.diag.report("numeral too long (" + std::to_string(tok.length) +
+    io.diag.report("numeral too long (" + std::to_string(length) +
                        " characters after leading zeros; limit " +
                        std::to_string(max_converted_length) + ") " +
-                       textio::quote(head, cut),
+                       textio::quote(io.in, t),
                    "numeral " + std::to_string(io.case_number), "numerals too long");
   }
 }
 
-// ---- the run -----------------------------------------------------------------
-
-// What the plain numerals of a 64-byte window gave.
-struct window_values {
-  std::array<std::int64_t, 32> values; // a window holds at most 32 numerals
-  unsigned count = 0;
-  bool stopped = false; // at a token that is not plain
-};
-
-// Values of the plain numerals that end in the 64 bytes from p, which is at
-// white space or a token's start: fewer than 32 characters, no control byte,
-// white space after them, not the terminator. Moves p past the window's last
-// white space, or to the start of the first token not taken: one that is not
-// plain, or the one past limit. Tokens are found from the window's marks, not
-// one after the other, so their sums overlap.
-window_values take_window(const char *&p, unsigned limit) {
-  window_values w;
-  const textio::byte_classes m = textio::classify_64(p);
-  if (m.spaces == 0) {
-    w.stopped = true;
-    return w;
-  }
-  const auto last_space = static_cast<unsigned>(63 - std::countl_zero(m.spaces));
-  u64 starts = ~m.spaces & (m.spaces << 1 | 1) & ((u64{1} << last_space) - 1);
-  // Bit i set where the 16 bytes from i hold no blank: in a window without
-  // one, every numeral is summed from one load.
-  u64 runs = ~m.blanks;
-  for (unsigned shift = 1; shift < 16; shift *= 2) {
-    runs &= runs >> shift;
-  }
-  for (; starts != 0; starts &= starts - 1) {
-    const auto first = static_cast<unsigned>(std::countr_zero(starts));
-    const auto length = static_cast<unsigned>(std::countr_zero(m.blanks >> first));
-    const char *numeral = p + first;
-    const bool plain = length < chunk && ((m.spaces >> (first + length)) & 1) != 0 &&
-                       !(length == 1 && *numeral == '0');
-    if (!plain || w.count == limit) {
-      w.stopped = !plain;
-      p = numeral;
-      return w;
+// The fused scan: converts the numerals that lie whole in the bytes held as their
+// edges are found, short ones a batch at a time; leaves the reader at the next one.
+void convert_held_numerals(textio::context &io, scratch &s) {
+  const char *end = io.in.end();
+  const unsigned batch = io.out.interactive() ? 1 : 32; // a person waits for each line
+  textio::token_edges edges(io.in.cursor(), end);
+  const char *first = edges.next();
+  const char *last = edges.next();
+  for (unsigned count = batch; count == batch;) {
+    i64 values[32];
+    for (count = 0; count < batch && last - first < chunk && last != end &&
+                    !(last - first == 1 && *first == '0');
+         ++count) {
+      const auto n = static_cast<int>(last - first);
+      const auto [weighted, plain] = sum_chunk(first, n);
+      values[count] = (weighted >> (chunk - n)) - plain;
+      first = edges.next();
+      last = edges.next();
     }
-    w.values[w.count++] =
-        runs == 0 ? half_value(numeral, length) : chunk_value(numeral, length);
-  }
-  p += last_space + 1;
-  return w;
-}
-
-// Converts the plain numerals that lie whole in the bytes held, where they lie,
-// and leaves the reader at the first token that is not plain, or at the end of
-// the bytes held.
-void convert_held_numerals(textio::context &io) {
-  // On a terminal each answer is written as soon as its numeral is read.
-  const unsigned limit = io.out.interactive() ? 1 : 32;
-  const char *p = io.in.cursor();
-  for (;;) {
-    const window_values w = take_window(p, limit);
-    char *at = io.out.reserve(small_line_room * w.count);
-    for (unsigned i = 0; i < w.count; ++i) {
-      at = put_small_line(at, w.values[i]);
+    char *at = io.out.reserve(14 * count);
+    for (unsigned i = 0; i < count; ++i) {
+      at = put_small_line(at, values[i]);
     }
     io.out.commit(at);
     io.out.case_done();
-    io.case_number += w.count;
-    if (w.stopped) {
-      io.in.advance_to(p);
-      return;
+    io.case_number += count;
+    io.in.advance_to(first);
+    if (last - first >= chunk && last != end) { // a long numeral, held whole
+      ++io.case_number;
+      convert(io, {std::string_view(first, last), true}, s);
+      first = edges.next();
+      last = edges.next();
+      count = batch;
     }
   }
-}
-
-// The next numeral through the reader: one the windows left, which may go on
-// past the bytes held or be read in pieces; false at the terminator or the end
-// of input.
-bool convert_read_numeral(textio::context &io, scratch &s) {
-  textio::token t;
-  if (!io.in.next(t) || (t.whole && is_terminator(t.text))) {
-    return false;
-  }
-  ++io.case_number;
-  if (t.whole) {
-    convert(io, held_token(t.text), t.text, false, s);
-  } else {
-    convert(io, read_spilled_token(io.in, t, s.spill), io.in.long_head(), true, s);
-  }
-  return true;
 }
 
 void filter(textio::context &io) {
   scratch s;
-  do {
-    convert_held_numerals(io);
-  } while (convert_read_numeral(io, s));
+  textio::token t;
+  convert_held_numerals(io, s);
+  while (io.in.next(t) && !(t.whole && t.text == "0")) {
+    ++io.case_number;
+    convert(io, t, s);
+    convert_held_numerals(io, s);
+  }
 }
 
 } // namespace
