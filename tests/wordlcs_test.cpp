@@ -87,6 +87,9 @@ const io_case cases[] = {
     {"short_words_before_different_white_space", "abcdefg\tx abc\vy # y abc\rabcdefg\n#",
      "abcdefg\n"},
     {"long_words_differing_late", "abcdefghijklmnopX k # abcdefghijklmnopY k #\n", "k\n"},
+    // 257 bytes: a short word's head, padding and length byte, modulo 256.
+    {"long_word_that_looks_like_a_short_one", "a" + std::string(256, '\0') + " a # a #\n",
+     "a\n"},
     {"answer_from_first_text_words", "b a # a b #\n", "b\n"},
 
     {"texts_of_104_words", numbered("w", 104) + " #\n" + numbered("w", 104) + " #\n",
