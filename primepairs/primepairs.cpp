@@ -25,8 +25,8 @@ __extension__ typedef unsigned __int128 u128;
 constexpr u64 sieve_limit = 1000004; // the table is exact from 3 through this number
 constexpr u64 range_max = 1000007;   // largest n whose partners all lie in the table
 constexpr std::size_t table_words = (sieve_limit / 2 + 1 + 63) / 64;
-char table[8 + 8 * table_words];
-char *const composites = table + 8;
+char a[8 + 8 * table_words];
+char *const composites = a + 8;
 u64 small_parts_reversed = 0; // bit 63 - (p - 1) / 2 for each odd prime p below 114
 constexpr int lanes = 4;      // moduli tested side by side
 
@@ -41,8 +41,8 @@ inline bool marked(u64 odd) {
   return (composites[odd >> 4] >> ((odd >> 1) & 7)) & 1;
 }
 
-void sieve() {
-  std::memset(table, 0xff, 8);
+void gen() {
+  std::memset(a, 0xff, 8);
   composites[0] = 1;
   for (u64 i = 3; i * i <= sieve_limit; i += 2) {
     for (u64 k = marked(i) ? sieve_limit : i * i / 2; 2 * k + 1 <= sieve_limit; k += i) {
@@ -309,7 +309,7 @@ void answer_plain_numbers(textio::context &io) {
 // Numbers straight from the bytes held; any other token through the reader, which
 // also joins one across blocks. One that is not a number stops the run.
 void filter(textio::context &io) {
-  [[maybe_unused]] static const bool table_made = (sieve(), true); // once a process
+  [[maybe_unused]] static const bool table_made = (gen(), true); // once a process
   for (textio::token t;;) {
     answer_plain_numbers(io);
     if (!io.in.next(t)) {
