@@ -190,14 +190,14 @@ public:
 
   // The words come out of the walk last first; a short one is put as its key's
   // sixteen bytes, which the writer's slack takes.
-  void answer(textio::writer &out) {
+  void test(textio::writer &out) {
     lcs_length = 0;
     rows = str2.size();
     width = (str1.size() + 63) / 64;
     if (rows > 0 && !str1.empty()) {
       lcs.resize(std::max(lcs.size(), std::min(str1.size(), rows)));
       fill_table();
-      walk_back();
+      p_lcs();
     }
     for (size_t k = lcs_length; k-- > 0;) {
       const word_entry &w = words[lcs[k]];
@@ -427,7 +427,7 @@ private:
   // From the last cell: diagonal on equal words, else up when L(i-1, j) >=
   // L(i, j-1), else left. So the walk goes up along row r while L(r, c-1) ==
   // L(r, c) and the words differ, then diagonally or left, to row r-1.
-  void walk_back() {
+  void p_lcs() {
     size_t c = str1.size();
     size_t length = 0; // a local, as stores through lcs would have members read again
     for (size_t r = rows; r > 0 && c > 0; --r) {
@@ -501,7 +501,7 @@ void filter(textio::context &io) {
       io.diag.stop("input ended inside a case", place());
     }
     if (m == 0 || u128{m} * n <= max_word_pairs) {
-      s.answer(io.out);
+      s.test(io.out);
     } else {
       io.diag.report("case too large (" + std::to_string(m) + " x " + std::to_string(n) +
                          " words; at most " + std::to_string(max_word_pairs) +
