@@ -135,20 +135,6 @@ inline bool short_digits_value(const char *p, std::size_t count, std::uint64_t &
   return true;
 }
 
-// The common number at p in a reader's buffer: 1 to 8 digits, then white
-// space. Takes it and the white space byte, or returns false and takes
-// nothing (a sign, more digits, any other byte, the end of the bytes held).
-inline bool take_short_digits(const char *&p, std::uint64_t &value) {
-  const std::uint64_t digits = load_le64(p) ^ 0x3030303030303030;
-  const unsigned count = static_cast<unsigned>(std::countr_zero(above_nine(digits))) / 8;
-  if (count == 0 || !is_space(p[count])) {
-    return false;
-  }
-  value = eight_digits_value(digits << (64 - 8 * count));
-  p += count + 1;
-  return true;
-}
-
 // A token from in as an integer of type T; one handed out in pieces is read to
 // its end. last, when given, gets the token's last byte.
 template <class T>

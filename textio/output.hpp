@@ -79,22 +79,6 @@ inline std::uint64_t eight_digit_bytes(std::uint64_t value) {
 
 inline constexpr std::uint64_t ascii_zeros = 0x3030303030303030;
 
-// Decimal digits of value (1 for 0): bits * 1233 >> 12 is log10(2^bits)
-// rounded down, which leaves one power of ten to compare with.
-inline unsigned digit_count(std::uint64_t value) {
-  static constexpr auto powers_of_ten = [] {
-    std::array<std::uint64_t, 20> powers{1};
-    for (std::size_t k = 1; k < powers.size(); ++k) {
-      powers[k] = powers[k - 1] * 10;
-    }
-    return powers;
-  }();
-  const std::uint64_t nonzero = value | 1;
-  const auto bits = static_cast<unsigned>(std::bit_width(nonzero));
-  const unsigned estimate = bits * 1233 >> 12;
-  return estimate + (nonzero >= powers_of_ten[estimate]);
-}
-
 // Writes value at `at` and returns the end; stores may reach 8 bytes past it.
 inline char *format_unsigned(char *at, std::uint64_t value) {
   if (value >= 100000000) {
@@ -102,18 +86,12 @@ inline char *format_unsigned(char *at, std::uint64_t value) {
     store_le64(at, eight_digit_bytes(value % 100000000) | ascii_zeros);
     return at + 8;
   }
-  const unsigned length = digit_count(value);
-  store_le64(at, (eight_digit_bytes(value) >> (8 * (8 - length))) | ascii_zeros);
-  return at + length;
-}
-
-inline char *format_signed(char *at, std::int64_t value) {
-  std::uint64_t magnitude = static_cast<std::uint64_t>(value);
-  if (value < 0) {
-    *at++ = '-';
-    magnitude = 0 - magnitude;
-  }
-  return format_unsigned(at, magnitude);
+  // The leading zeros are the low bytes that hold 0; 0 keeps one.
+  const std::uint64_t digits = eight_digit_bytes(value);
+  const unsigned zeros =
+      static_cast<unsigned>(std::countr_zero(digits | std::uint64_t{1} << 56)) / 8;
+  store_le64(at, digits >> (8 * zeros) | ascii_zeros);
+  return at + 8 - zeros;
 }
 
 // Collects the answers and writes them in large blocks; on a terminal, each
@@ -159,10 +137,6 @@ public:
 
   void put_unsigned(std::uint64_t value) {
     commit(format_unsigned(reserve(20), value));
-  }
-
-  void put_signed(std::int64_t value) {
-    commit(format_signed(reserve(21), value));
   }
 
   // Whether answers go to a terminal, where a person waits for each one.
