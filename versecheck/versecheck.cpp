@@ -28,6 +28,11 @@ void marks_of(const char *p, u64 &vowels, u64 &ends) {
   }
 }
 
+// The vowel groups of a phrase's stretch, from the bits where a group begins.
+u64 syl(u64 group_starts) {
+  return static_cast<u64>(textio::count_ones(group_starts));
+}
+
 // A line that runs past a block of input keeps its counts, length and first bytes.
 struct line_state {
   u64 counts[3] = {}; // vowel groups per phrase
@@ -81,7 +86,7 @@ void filter(textio::context &io) {
       for (; ends != 0; ends &= ends - 1) {
         const int at = std::countr_zero(ends);
         const u64 before = (u64{1} << at) - 1;
-        line.counts[line.phrase] += static_cast<u64>(textio::count_ones(starts & before));
+        line.counts[line.phrase] += syl(starts & before);
         starts &= ~before;
         if (p[at] == '/') {
           line.phrase += line.phrase < 2;
@@ -91,7 +96,7 @@ void filter(textio::context &io) {
           line_start = p + at + 1;
         }
       }
-      line.counts[line.phrase] += static_cast<u64>(textio::count_ones(starts));
+      line.counts[line.phrase] += syl(starts);
     }
     line.keep({line_start, end});
     io.in.advance_to(end);
