@@ -2,10 +2,8 @@
 // the fewest border crossings between each pair, a "Test Set #N" block per set.
 
 #include "borderhops/borderhops.hpp"
-
 #include "textio/bytes.hpp"
 #include "textio/numbers.hpp"
-
 #include <algorithm>
 #include <array>
 #include <bit>

@@ -3,10 +3,8 @@
 // again byte by byte, the only reading that writes messages.
 
 #include "clockangle/clockangle.hpp"
-
 #include "textio/bytes.hpp"
 #include "textio/numbers.hpp"
-
 #include <algorithm>
 #include <array>
 #include <bit>

@@ -2,9 +2,7 @@
 // count 0 ends), the single-brick moves down to the truncated average.
 
 #include "levelstacks/levelstacks.hpp"
-
 #include "textio/numbers.hpp"
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -12,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif

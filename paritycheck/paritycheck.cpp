@@ -3,7 +3,6 @@
 
 #include "paritycheck/paritycheck.hpp"
 #include "textio/numbers.hpp"
-
 #include <bit>
 #include <cstdint>
 #include <string>

@@ -2,11 +2,9 @@
 // as can be ("%lu = %lu + %lu"), or prints "Goldbach's conjecture is wrong.".
 
 #include "primepairs/primepairs.hpp"
-
 #include "textio/bytes.hpp"
 #include "textio/numbers.hpp"
 #include "textio/output.hpp"
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>

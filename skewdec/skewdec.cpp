@@ -1,10 +1,8 @@
 // skewdec: exact values of numerals whose k-th character from the right weighs 2^k - 1.
 
 #include "skewdec/skewdec.hpp"
-
 #include "textio/bytes.hpp"
 #include "textio/output.hpp"
-
 #include <algorithm>
 #include <array>
 #include <bit>

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif

@@ -5,7 +5,6 @@
 #include "textio/input.hpp"
 #include "textio/output.hpp"
 #include "textio/stop.hpp"
-
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -4,7 +4,6 @@
 
 #include "textio/bytes.hpp"
 #include "textio/stop.hpp"
-
 #include <cerrno>
 #include <cstddef>
 #include <cstring>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "textio/input.hpp"
-
 #include <bit>
 #include <cstdint>
 #include <limits>

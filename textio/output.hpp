@@ -4,7 +4,6 @@
 
 #include "textio/bytes.hpp"
 #include "textio/stop.hpp"
-
 #include <array>
 #include <bit>
 #include <cerrno>

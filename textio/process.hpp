@@ -5,7 +5,6 @@
 
 #include "textio/diagnostics.hpp"
 #include "textio/program.hpp"
-
 #include <csignal>
 #include <string>
 #include <string_view>

@@ -7,7 +7,6 @@
 #include "textio/input.hpp"
 #include "textio/output.hpp"
 #include "textio/stop.hpp"
-
 #include <cstdint>
 #include <memory>
 #include <new>

@@ -1,6 +1,5 @@
 // treepost: the postorder of each preorder/inorder pair, without building the tree.
 #include "treepost/treepost.hpp"
-
 #include <algorithm>
 #include <array>
 #include <bit>

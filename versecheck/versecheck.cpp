@@ -2,7 +2,6 @@
 // for 5, 7 and 5 vowel groups (runs of "aeiouy"), else the first phrase to break it.
 
 #include "versecheck/versecheck.hpp"
-
 #include <cstdint>
 #include <emmintrin.h> // SSE2, which every x86-64 has
 #include <string>

@@ -2,9 +2,7 @@
 // subsequence of their words; where an up and a left step tie, the walk goes up.
 
 #include "wordlcs/wordlcs.hpp"
-
 #include "textio/bytes.hpp"
-
 #include <algorithm>
 #include <array>
 #include <bit>
