@@ -7,12 +7,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h> // SSE2, which every x86-64 has
 #include <string>
 #include <string_view>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace levelstacks {
 namespace {
@@ -23,18 +21,15 @@ using u64 = std::uint64_t;
   io.diag.stop(what, "set " + std::to_string(io.case_number));
 }
 
-#if defined(__SSE2__)
 // The bytes of now moved up by n, the last n of before coming in first.
 template <int n>
 __m128i after(__m128i now, __m128i before) {
   return _mm_or_si128(_mm_slli_si128(now, n), _mm_srli_si128(before, 16 - n));
 }
-#endif
 
 // low[i]: the value of the last four digits (or fewer) of the run of digits
 // that ends at byte i of the 64 from p.
 void run_values(const char *p, std::uint16_t *low) {
-#if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), hundred = _mm_set1_epi16(100);
   __m128i digits_before = zero, is_digit_before = zero, pairs_before = zero;
   for (int i = 0; i < 64; i += 16) {
@@ -60,13 +55,6 @@ void run_values(const char *p, std::uint16_t *low) {
     is_digit_before = is_digit;
     pairs_before = pairs;
   }
-#else
-  unsigned run = 0;
-  for (int i = 0; i < 64; ++i) {
-    run = textio::is_digit(p[i]) ? (run * 10 + unsigned(p[i] - '0')) % 10000 : 0;
-    low[i] = static_cast<std::uint16_t>(run);
-  }
-#endif
 }
 
 // Takes the numbers ending in the 64 bytes from p (not inside a token) up to one that is

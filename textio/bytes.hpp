@@ -6,9 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <emmintrin.h> // SSE2, which every x86-64 has
 
 namespace textio {
 
@@ -39,28 +37,24 @@ constexpr int count_ones(std::uint64_t x) {
   return static_cast<int>(x * 0x0101010101010101 >> 56);
 }
 
-// Eight bytes from p, the first in the lowest byte, whatever the machine's order.
+// The word fast paths are written for x86-64's byte order.
+static_assert(std::endian::native == std::endian::little);
+
+// Eight bytes from p, the first in the lowest byte.
 inline std::uint64_t load_le64(const char *p) {
   std::uint64_t word;
   std::memcpy(&word, p, 8);
-  if constexpr (std::endian::native == std::endian::big) {
-    word = __builtin_bswap64(word);
-  }
   return word;
 }
 
 // Stores word at p, its lowest byte first.
 inline void store_le64(char *p, std::uint64_t word) {
-  if constexpr (std::endian::native == std::endian::big) {
-    word = __builtin_bswap64(word);
-  }
   std::memcpy(p, &word, 8);
 }
 
 // The first byte from p on that is white space or NUL; the caller guarantees
 // one (a NUL sentinel), with 16 readable bytes from every position before it.
 inline const char *find_space_or_nul(const char *p) {
-#if defined(__SSE2__)
   for (;; p += 16) {
     // Bytes at most ' ' are the candidates: white space, NUL and rarer controls.
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
@@ -73,12 +67,6 @@ inline const char *find_space_or_nul(const char *p) {
       }
     }
   }
-#else
-  while (!is_space(*p) && *p != '\0') {
-    ++p;
-  }
-  return p;
-#endif
 }
 
 // Classes of the 64 bytes from p, bit i standing for p[i]: a whole window at
@@ -94,7 +82,6 @@ struct byte_classes {
 
 inline byte_classes classify_64(const char *p) {
   byte_classes c;
-#if defined(__SSE2__)
   const auto within = [](__m128i bytes, char low, char high) {
     const __m128i above = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
     const __m128i past =
@@ -117,17 +104,6 @@ inline byte_classes classify_64(const char *p) {
                     k);
     c.odd |= bits(_mm_slli_epi16(bytes, 7), k);
   }
-#else
-  for (int i = 0; i < 64; ++i) {
-    const auto bit = std::uint64_t{1} << i;
-    c.spaces |= is_space(p[i]) ? bit : 0;
-    c.blanks |= static_cast<unsigned char>(p[i]) <= ' ' ? bit : 0;
-    c.digits |= is_digit(p[i]) ? bit : 0;
-    c.zeros |= p[i] == '0' ? bit : 0;
-    c.signs |= p[i] == '+' || p[i] == '-' ? bit : 0;
-    c.odd |= (static_cast<unsigned char>(p[i]) & 1) != 0 ? bit : 0;
-  }
-#endif
   return c;
 }
 
