@@ -5,6 +5,7 @@
 
 #include "textio/diagnostics.hpp"
 #include "textio/program.hpp"
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <string_view>
@@ -29,12 +30,8 @@ struct argument_answer {
 
 // Whether the argument can stand in a suggested command as it is.
 inline bool is_printable(std::string_view arg) {
-  for (char c : arg) {
-    if (c < 0x20 || c > 0x7e) {
-      return false;
-    }
-  }
-  return true;
+  return std::all_of(arg.begin(), arg.end(),
+                     [](char c) { return c >= 0x20 && c <= 0x7e; });
 }
 
 inline argument_answer refuse_argument(std::string_view program, std::string_view arg) {
