@@ -193,11 +193,13 @@ void convert(textio::context &io, const textio::token &t, scratch &s) {
   if (length <= max_converted_length) { // then spill holds it all
     put_long_line(io.out, long_value(std::string_view(s.spill.data(), length), s), s);
   } else {
-    io.diag.report("numeral too long (" + std::to_string(length) +
-                       " characters after leading zeros; limit " +
-                       std::to_string(max_converted_length) + ") " +
-                       textio::quote(io.in, t),
-                   "numeral " + std::to_string(io.case_number), "numerals too long");
+    io.diag.report("numerals too long", [&] {
+      return std::pair{"numeral too long (" + std::to_string(length) +
+                           " characters after leading zeros; limit " +
+                           std::to_string(max_converted_length) + ") " +
+                           textio::quote(io.in, t),
+                       "numeral " + std::to_string(io.case_number)};
+    });
   }
 }
 

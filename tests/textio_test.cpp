@@ -324,7 +324,9 @@ void echo_filter(textio::context &io) {
   for (textio::token t; io.in.next(t);) {
     ++io.case_number;
     if (t.text == "warn") {
-      io.diag.report("warned", "case " + std::to_string(io.case_number), "warnings");
+      io.diag.report("warnings", [&] {
+        return std::pair{std::string("warned"), "case " + std::to_string(io.case_number)};
+      });
     } else if (t.text == "stop") {
       io.diag.stop("stopped", "case " + std::to_string(io.case_number));
     } else if (t.text == "hog") {

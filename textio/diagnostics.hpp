@@ -55,14 +55,18 @@ public:
       : program_(program), to_(to), answers_(answers) {}
 
   // A fault the program goes on from; kind names such faults in the plural.
-  void report(const std::string &what, const std::string &where, std::string_view kind) {
-    if (reported_ < report_limit) {
-      ++reported_;
-      answers_.flush();
-      write_line(what + ", " + where);
+  // make() gives the what and where, made only when told: past the cap a run
+  // may have millions.
+  template <class Make>
+  void report(std::string_view kind, Make make) {
+    if (reported_ >= report_limit) {
+      count_unreported(kind);
       return;
     }
-    count_unreported(kind);
+    ++reported_;
+    answers_.flush();
+    const auto [what, where] = std::pair<std::string, std::string>(make());
+    write_line(what + ", " + where);
   }
 
   // For a fault that ends the run with status 0.

@@ -11,14 +11,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#ifndef FILTERS_VERSION
-#define FILTERS_VERSION "unknown"
-#endif
-
 namespace textio {
-
-// The status of a run refused for its arguments.
-inline constexpr int usage_status = 2;
 
 // What the arguments ask for: a run, or a text and the status to end with.
 struct argument_answer {
@@ -44,7 +37,7 @@ inline argument_answer refuse_argument(std::string_view program, std::string_vie
                      quote(arg, false, '\'') +
                      "; cases are read from standard input: " + how + "\n";
   line += "Try '" + std::string(program) + " --help' for more information.\n";
-  return {false, "", line, usage_status};
+  return {false, "", line, 2}; // the status of a run refused for its arguments
 }
 
 // --help and --version answer whatever else is given; "--" alone is no

@@ -190,10 +190,11 @@ void answer_pair(textio::context &io, std::string_view pre, std::string_view in,
   if (!(fits && small_postorder(pre, in, small, line)) &&
       !recovertree(pre, in, {0, pre.size(), 0, in.size(), pre.size(), fits}, small,
                    line)) {
-    io.diag.report("not a consistent pair of traversals " + textio::quote(pre) + " " +
-                       textio::quote(in),
-                   "pair " + std::to_string(io.case_number),
-                   "inconsistent pairs of traversals");
+    io.diag.report("inconsistent pairs of traversals", [&] {
+      return std::pair{"not a consistent pair of traversals " + textio::quote(pre) + " " +
+                           textio::quote(in),
+                       "pair " + std::to_string(io.case_number)};
+    });
     io.out.put('\n');
   } else if (in_place) {
     line[pre.size()] = '\n';

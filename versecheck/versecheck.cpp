@@ -56,10 +56,12 @@ bool end_line(textio::context &io, line_state &line, std::string_view tail) {
     static constexpr const char *lacking[] = {"no \"/\" in ", "only one \"/\" in "};
     static constexpr const char *taken[] = {" (second and third phrases taken as empty)",
                                             " (third phrase taken as empty)"};
-    io.diag.report(lacking[line.phrase] + textio::quote(head, line.length > head.size()) +
-                       taken[line.phrase],
-                   "line " + std::to_string(io.case_number),
-                   "lines with fewer than two \"/\"");
+    io.diag.report("lines with fewer than two \"/\"", [&] {
+      return std::pair{lacking[line.phrase] +
+                           textio::quote(head, line.length > head.size()) +
+                           taken[line.phrase],
+                       "line " + std::to_string(io.case_number)};
+    });
   }
   // The first failing phrase decides: bit k of the index is set when phrase k+1 fails.
   const unsigned failing =

@@ -103,7 +103,7 @@ struct slot {
 
 constexpr unsigned small_table_bits = 10; // each case starts on this size
 
-// Bit-parallel LCS (Allison and Dix; Hyyro's update V' = (V + (V & M)) | (V & ~M)).
+// Bit-parallel LCS, each row from the one above as V' = (V + (V & M)) | (V & ~M).
 // Row r stands for the second text's first r words, column c for the first
 // text's first c words; bit c-1 of row r is 1 when L(r, c) == L(r, c-1), and
 // row 0 is all ones. A table past full_table_words keeps only every
@@ -501,10 +501,12 @@ void filter(textio::context &io) {
     if (m == 0 || u128{m} * n <= max_word_pairs) {
       s.test(io.out);
     } else {
-      io.diag.report("case too large (" + std::to_string(m) + " x " + std::to_string(n) +
-                         " words; at most " + std::to_string(max_word_pairs) +
-                         " word pairs)",
-                     place(), "cases too large");
+      io.diag.report("cases too large", [&] {
+        return std::pair{"case too large (" + std::to_string(m) + " x " +
+                             std::to_string(n) + " words; at most " +
+                             std::to_string(max_word_pairs) + " word pairs)",
+                         place()};
+      });
     }
   }
 }
