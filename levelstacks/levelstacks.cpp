@@ -102,11 +102,11 @@ struct number_queue {
   // Reads on until want numbers are held; false when the input ends first.
   bool read(std::size_t want) {
     while (held - used < want) {
-      if (values.size() < held + 32 * 16) {
-        std::copy(values.begin() + used, values.begin() + held, values.begin());
+      if (values.size() < held + 32 * 16) { // room for 16 windows of at most 32 numbers
+        values.erase(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(used));
         held -= used;
         used = 0;
-        values.resize(held + 32 * 16); // 16 windows of at most 32 numbers
+        values.resize(std::max(2 * values.size(), held + 32 * 16)); // a big set: doubled
       }
       const char *p = io.in.cursor();
       int *to = values.data() + held;
