@@ -73,12 +73,9 @@ std::uint64_t digit_bytes(const char *p) {
   return textio::load_le64(p) ^ textio::ascii_zeros;
 }
 
-// How many digits start the 8 bytes (less '0'), by the high bit of each byte
-// that is none; only a byte above 0x89, itself marked, carries into the next.
+// How many digits start the 8 bytes (less '0').
 unsigned leading_digits(std::uint64_t digits) {
-  const std::uint64_t marks =
-      ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
-  return static_cast<unsigned>(std::countr_zero(marks)) / 8;
+  return static_cast<unsigned>(std::countr_zero(textio::above_nine(digits))) / 8;
 }
 
 // The value of the first count (1 to 8) digits of the bytes (less '0').
